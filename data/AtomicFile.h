@@ -1,0 +1,20 @@
+#pragma once
+// Writing user files and working files so that a failure never leaves a
+// truncated or half-written file behind.
+
+#include <QByteArray>
+#include <QString>
+
+namespace quillet {
+
+// Writes the bytes to a temporary file in the target's folder and renames it
+// over the target. A symbolic link at the target is replaced, never followed.
+// An existing regular file keeps its permission bits. On failure the target
+// is unchanged, no temporary file is left, and *error says why.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+
+// Reads a whole file of at most maxBytes. On failure returns false and sets
+// *error to a message for the user.
+bool readSmallFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error);
+
+}  // namespace quillet

@@ -1,0 +1,91 @@
+#include "data/Cp932.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+#include <unicode/ucnv_err.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace quillet::cp932 {
+namespace {
+
+// ICU's "windows-31j" is Microsoft's table (0x815F is U+FF3C, 0x8160 is
+// U+FF5E, NEC and IBM rows included), unlike plain Shift_JIS.
+constexpr const char* kConverterName = "windows-31j";
+
+struct ConverterCloser {
+  void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+Converter openConverter() {
+  UErrorCode status = U_ZERO_ERROR;
+  Converter converter(ucnv_open(kConverterName, &status));
+  if (U_FAILURE(status) || !converter)
+    throw std::runtime_error("code page 932 converter is not available");
+  return converter;
+}
+
+// Replaces invalid input with U+FFFD. ICU substitutes U+001A for some
+// single-byte failures; the reader should always see the replacement
+// character instead.
+void UCNV_TO_U_CALLBACK_REPLACEMENT(const void*, UConverterToUnicodeArgs* args, const char*,
+                                    int32_t, UConverterCallbackReason reason,
+                                    UErrorCode* err) {
+  if (reason > UCNV_IRREGULAR) return;
+  static const UChar kReplacement = 0xFFFD;
+  *err = U_ZERO_ERROR;
+  ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, err);
+}
+
+}  // namespace
+
+QString decode(QByteArrayView bytes) {
+  if (bytes.isEmpty()) return {};
+  Converter converter = openConverter();
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_REPLACEMENT, nullptr, nullptr,
+                      nullptr, &status);
+  QString out;
+  // One CP932 byte never yields more than one UTF-16 unit.
+  out.resize(bytes.size() + 1);
+  status = U_ZERO_ERROR;
+  const int32_t written = ucnv_toUChars(converter.get(), reinterpret_cast<UChar*>(out.data()),
+                                        static_cast<int32_t>(out.size()), bytes.data(),
+                                        static_cast<int32_t>(bytes.size()), &status);
+  if (U_FAILURE(status)) return QString(bytes.size(), QChar(0xFFFD));
+  out.resize(written);
+  return out;
+}
+
+std::optional<QByteArray> encode(QStringView text, qsizetype* firstUnencodable) {
+  if (text.isEmpty()) return QByteArray();
+  Converter converter = openConverter();
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                        &status);
+  QByteArray out(text.size() * 2 + 8, Qt::Uninitialized);
+  char* target = out.data();
+  const UChar* source = reinterpret_cast<const UChar*>(text.data());
+  const UChar* sourceEnd = source + text.size();
+  status = U_ZERO_ERROR;
+  ucnv_fromUnicode(converter.get(), &target, out.data() + out.size(), &source, sourceEnd, nullptr,
+                   true, &status);
+  if (U_FAILURE(status)) {
+    if (firstUnencodable) {
+      // The converter stops just after the offending unit (or pair).
+      qsizetype consumed = source - reinterpret_cast<const UChar*>(text.data());
+      int8_t invalidLength = 0;
+      UChar invalid[4];
+      UErrorCode e2 = U_ZERO_ERROR;
+      ucnv_getInvalidUChars(converter.get(), invalid, &invalidLength, &e2);
+      *firstUnencodable = std::max<qsizetype>(0, consumed - (U_SUCCESS(e2) ? invalidLength : 1));
+    }
+    return std::nullopt;
+  }
+  out.resize(target - out.data());
+  return out;
+}
+
+}  // namespace quillet::cp932

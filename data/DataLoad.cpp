@@ -1,0 +1,37 @@
+#include "data/DataLoad.h"
+
+#include "data/AtomicFile.h"
+#include "data/FilePaths.h"
+#include "data/KanjiDataFile.h"
+
+#include <QFile>
+
+namespace quillet {
+namespace {
+
+bool loadOnce(const QString& folder, LoadResult* result) {
+  KanjiDataFile data;
+  if (!readKanjiDataFile(result->fullPath, &data, &result->error)) return false;
+  if (!writeFileAtomically(fullPath(folder, QString::fromLatin1(kWorkingCopyName)),
+                           data.workingCopyBytes(), &result->error))
+    return false;
+  result->displayText = data.displayText();
+  return true;
+}
+
+}  // namespace
+
+LoadResult loadDataFile(const QString& folder, const QString& fileName) {
+  // A leftover scratch file from an interrupted shuffle is of no use now;
+  // failing to remove it does not stop the load.
+  QFile::remove(fullPath(folder, QString::fromLatin1(kShuffleScratchName)));
+
+  LoadResult result;
+  result.fullPath = fullPath(folder, fileName);
+  result.fileName = fileName;
+  result.ok = loadOnce(folder, &result) || loadOnce(folder, &result);
+  if (result.ok) result.error.clear();
+  return result;
+}
+
+}  // namespace quillet

@@ -1,0 +1,22 @@
+#pragma once
+// Loading an exercise file: the scratch file is removed and the working copy
+// "quil.da1" is written beside the data.
+
+#include <QString>
+
+namespace quillet {
+
+struct LoadResult {
+  bool ok = false;
+  QString fullPath;     // the data file's full path (shown in the status bar)
+  QString fileName;     // the name alone (shown in the name box)
+  QString displayText;  // every line followed by CR LF
+  QString error;        // why the load failed, for the user
+};
+
+// Loads fileName from folder. Reading and writing are tried a second time
+// when the first try fails, since a file being saved by another program is
+// often readable a moment later.
+LoadResult loadDataFile(const QString& folder, const QString& fileName);
+
+}  // namespace quillet

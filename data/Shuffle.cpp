@@ -1,0 +1,74 @@
+#include "data/Shuffle.h"
+
+#include "data/AtomicFile.h"
+#include "data/FilePaths.h"
+#include "data/KanjiDataFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+
+namespace quillet {
+
+QuestionOrder randomQuestionOrder(std::mt19937_64& rng) {
+  QuestionOrder order;
+  std::iota(order.begin(), order.end(), 0);
+  // Fisher-Yates with unbiased bounded draws.
+  for (int i = 9; i > 0; --i) {
+    std::uniform_int_distribution<int> pick(0, i);
+    std::swap(order[size_t(i)], order[size_t(pick(rng))]);
+  }
+  return order;
+}
+
+QList<QByteArray> reorderedLines(const QList<QByteArray>& lines, const QuestionOrder& order) {
+  QList<QByteArray> out = lines.mid(0, kHeaderLines);
+  for (int k = 0; k < kQuestionCount; ++k) out.append(lines[kHeaderLines + order[size_t(k)]]);
+  for (int k = 0; k < kQuestionCount; ++k)
+    out.append(lines[kHeaderLines + kQuestionCount + order[size_t(k)]]);
+  return out;
+}
+
+ShuffleResult shuffleDataFile(const QString& folder, const QString& fileName, std::mt19937_64& rng) {
+  ShuffleResult result;
+  const QString workingCopy = fullPath(folder, QString::fromLatin1(kWorkingCopyName));
+  // No working copy here means nothing has been loaded in this folder.
+  if (!QFileInfo::exists(workingCopy)) {
+    result.error = QStringLiteral("このフォルダにはデータが読み込まれていません。");
+    return result;
+  }
+  if (fileName.isEmpty()) {
+    result.error = QStringLiteral("データのファイルが選ばれていません。");
+    return result;
+  }
+  KanjiDataFile data;
+  if (!readKanjiDataFile(fullPath(folder, fileName), &data, &result.error)) return result;
+  if (data.lines.size() < kLinesPerSheet) {
+    result.error = QStringLiteral("「%1」は %2 行しかありません（%3 行必要です）。")
+                       .arg(fileName)
+                       .arg(data.lines.size())
+                       .arg(kLinesPerSheet);
+    return result;
+  }
+  const KanjiDataFile shuffled{reorderedLines(data.lines, randomQuestionOrder(rng))};
+  if (!writeFileAtomically(workingCopy, shuffled.workingCopyBytes(), &result.error)) return result;
+  QFile::remove(fullPath(folder, QString::fromLatin1(kShuffleScratchName)));
+  result.displayText = shuffled.displayText();
+  result.ok = true;
+  return result;
+}
+
+std::mt19937_64& shuffleGenerator() {
+  static std::mt19937_64 generator = [] {
+    std::random_device device;
+    std::seed_seq seed{device(), device(),
+                       unsigned(std::chrono::steady_clock::now().time_since_epoch().count())};
+    return std::mt19937_64(seed);
+  }();
+  return generator;
+}
+
+}  // namespace quillet

@@ -1,0 +1,10 @@
+#include "layouts/Module8.h"
+
+namespace quillet {
+
+// Sheets not drawn yet.
+void DrawReadWriteSheetStd(Sheet&) {}
+void DrawReadWriteSheetMid(Sheet&) {}
+void DrawReadWriteSheetLow(Sheet&) {}
+
+}  // namespace quillet

@@ -1,0 +1,71 @@
+#pragma once
+// The drawing context of every layout script: the print surface, the paper
+// scale and the open working copy. Scripts state base millimetres and base
+// points of the B5 layout; Sheet multiplies each by PaperScale on the way to
+// the surface. Pen widths are passed on unscaled.
+
+#include "data/WorkingCopyReader.h"
+#include "print/Document.h"
+#include "print/Paper.h"
+#include "print/PrintSurface.h"
+
+#include <QString>
+
+namespace quillet {
+
+class Sheet {
+ public:
+  Sheet(PrintSurface& surface, Paper paper, WorkingCopyReader* reader)
+      : surface_(surface), s_(paperScale(paper)), reader_(reader) {}
+
+  double s() const { return s_; }
+  PrintSurface& surface() { return surface_; }
+
+  // FontSize = f (base points).
+  void size(double f) { surface_.FontSize = f * s_; }
+  // Text T at (x, y): CurrentX, CurrentY, then Print with its line end.
+  void text(const QString& t, double x, double y) {
+    at(x, y);
+    surface_.Print(t);
+  }
+  void text(const QString& t, double x, double y, double f) {
+    size(f);
+    text(t, x, y);
+  }
+  // Data line at (x, y): the next line of the working copy, printed as a text.
+  void dataLine(double x, double y) { text(readLine(), x, y); }
+  void dataLine(double x, double y, double f) {
+    size(f);
+    dataLine(x, y);
+  }
+  void at(double x, double y) {
+    surface_.CurrentX = x * s_;
+    surface_.CurrentY = y * s_;
+  }
+  void atX(double x) { surface_.CurrentX = x * s_; }
+  void atY(double y) { surface_.CurrentY = y * s_; }
+  void print(const QString& t) { surface_.Print(t); }
+
+  QString readLine();
+
+  void penWidth(int w) { surface_.DrawWidth = w; }
+  void penStyle(PenStyle style) { surface_.DrawStyle = style; }
+  void color(QRgb c) { surface_.ForeColor = c; }
+
+  void line(double x1, double y1, double x2, double y2, QRgb c = kBlack) {
+    surface_.Line(x1 * s_, y1 * s_, x2 * s_, y2 * s_, c);
+  }
+  void box(double x1, double y1, double x2, double y2, QRgb c = kBlack) {
+    surface_.Box(x1 * s_, y1 * s_, x2 * s_, y2 * s_, c);
+  }
+
+ private:
+  PrintSurface& surface_;
+  double s_;
+  WorkingCopyReader* reader_;
+};
+
+// N(k) for k = 0..9: "①" .. "⑩".
+QString circledNumber(int k);
+
+}  // namespace quillet

@@ -1,0 +1,58 @@
+#include "print/PrintSurface.h"
+
+namespace quillet {
+
+Page& PrintSurface::currentPage() {
+  if (!open_) {
+    current_ = Document{};
+    current_.pages.emplace_back();
+    open_ = true;
+  }
+  return current_.pages.back();
+}
+
+FontAttributes PrintSurface::currentFont() const {
+  return FontAttributes{FontName, FontSize, FontBold, FontItalic, FontStrikethru, FontUnderline};
+}
+
+void PrintSurface::Print(const QString& text) {
+  if (!text.isEmpty()) currentPage().ops.emplace_back(TextOp{CurrentX, CurrentY, text, currentFont(), ForeColor});
+  CurrentY += lineHeight();
+}
+
+void PrintSurface::Line(double x1, double y1, double x2, double y2, QRgb color) {
+  currentPage().ops.emplace_back(LineOp{x1, y1, x2, y2, color, DrawWidth, DrawStyle, false});
+}
+
+void PrintSurface::Box(double x1, double y1, double x2, double y2, QRgb color) {
+  currentPage().ops.emplace_back(LineOp{x1, y1, x2, y2, color, DrawWidth, DrawStyle, true});
+}
+
+void PrintSurface::NewPage() {
+  currentPage();  // a page break is itself output: it opens a document if none is open
+  current_.pages.emplace_back();
+}
+
+void PrintSurface::EndDoc() {
+  if (!open_) return;
+  current_.copies = Copies;
+  current_.orientation = Orientation;
+  current_.paper = paper;
+  finished_.push_back(std::move(current_));
+  current_ = Document{};
+  open_ = false;
+}
+
+std::vector<Document> PrintSurface::takeDocuments() {
+  std::vector<Document> out;
+  out.swap(finished_);
+  return out;
+}
+
+void PrintSurface::discard() {
+  finished_.clear();
+  current_ = Document{};
+  open_ = false;
+}
+
+}  // namespace quillet

@@ -1,0 +1,44 @@
+#include "support/TestSupport.h"
+
+#include "data/Cp932.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace quillet::test {
+
+QByteArray sampleExerciseBytes() {
+  const char16_t* lines[] = {
+      u"三年生　漢字テスト（１）", u"第１回", u"──の漢字の読みを書きましょう。",
+      u"学校へ行く。", u"花が咲く。", u"（かんじ）を書く。", u"川で泳ぐ。", u"本を読む。",
+      u"空が青い。", u"大きな木。", u"早く起きる。", u"友だちと遊ぶ。", u"山に登る。",
+      u"がっこう", u"はな", u"漢字", u"かわ", u"ほん", u"そら", u"おお", u"はや", u"とも", u"やま"};
+  QByteArray out;
+  for (const char16_t* line : lines) {
+    out += *cp932::encode(QString::fromUtf16(line));
+    out += "\r\n";
+  }
+  return out;
+}
+
+QByteArray numberedLines(int count) {
+  QByteArray out;
+  for (int i = 1; i <= count; ++i) out += "L" + QByteArray::number(i) + "\r\n";
+  return out;
+}
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+  return f.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw std::runtime_error("cannot write " + path.toStdString());
+  f.write(bytes);
+}
+
+}  // namespace quillet::test
