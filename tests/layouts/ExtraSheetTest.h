@@ -1,0 +1,106 @@
+#pragma once
+// What the extra-sheet tests look at: the page one sheet procedure draws,
+// and the documents of a whole print job, split into texts and lines.
+
+#include "layouts/Sheet.h"
+#include "print/Document.h"
+#include "print/PrintJob.h"
+#include "print/PrintOutput.h"
+#include "print/PrintSettings.h"
+#include "print/PrintSurface.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace quillet::sheettest {
+
+inline constexpr double kTolerance = 1e-9;
+inline constexpr Paper kAllPapers[] = {Paper::A4, Paper::A5, Paper::B5, Paper::B6};
+
+// Height of a text band at `points` on the page.
+inline double lineHeightMm(double points) { return points * 25.4 / 72.0; }
+
+// The single page that `procedure` draws on `paper`, with no working copy:
+// a sheet that tried to read data would throw.
+inline Page drawnPage(void (*procedure)(Sheet&), Paper paper) {
+  PrintSurface surface;
+  surface.FontName = QString::fromUtf8(kDefaultPrintFont);
+  Sheet sheet(surface, paper, nullptr);
+  procedure(sheet);
+  surface.EndDoc();
+  std::vector<Document> documents = surface.takeDocuments();
+  if (documents.size() != 1 || documents[0].pages.size() != 1)
+    throw std::logic_error("a sheet procedure must draw exactly one page");
+  return documents[0].pages[0];
+}
+
+inline std::vector<TextOp> textsOf(const Page& page) {
+  std::vector<TextOp> out;
+  for (const DrawOp& op : page.ops)
+    if (const auto* t = std::get_if<TextOp>(&op)) out.push_back(*t);
+  return out;
+}
+
+// Lines and boxes, in drawing order.
+inline std::vector<LineOp> linesOf(const Page& page) {
+  std::vector<LineOp> out;
+  for (const DrawOp& op : page.ops)
+    if (const auto* l = std::get_if<LineOp>(&op)) out.push_back(*l);
+  return out;
+}
+
+inline std::vector<LineOp> boxesOf(const Page& page) {
+  std::vector<LineOp> out;
+  for (const LineOp& l : linesOf(page))
+    if (l.box) out.push_back(l);
+  return out;
+}
+
+// A working copy of 23 lines: header "H1".."H3", questions "Q1".."Q10" and
+// the given ten answers (an empty one prints nothing).
+inline QByteArray workingCopyWithAnswers(const std::vector<QString>& answers) {
+  QByteArray bytes;
+  for (int i = 1; i <= 3; ++i) bytes += "H" + QByteArray::number(i) + "\r\n";
+  for (int i = 1; i <= 10; ++i) bytes += "Q" + QByteArray::number(i) + "\r\n";
+  for (const QString& a : answers) bytes += a.toLatin1() + "\r\n";
+  return bytes;
+}
+
+// Answers "A1".."A10".
+inline QByteArray workingCopy() {
+  std::vector<QString> answers;
+  for (int i = 1; i <= 10; ++i) answers.push_back(QStringLiteral("A%1").arg(i));
+  return workingCopyWithAnswers(answers);
+}
+
+// Runs a whole print job and returns its documents; fails the job loudly.
+inline std::vector<Document> runJob(int templateIndex, Paper paper, AnswerOption answers,
+                                    bool practiceSquares, const QByteArray& workingCopyBytes) {
+  PrintSettings settings;
+  settings.templateIndex = templateIndex;
+  settings.paper = paper;
+  settings.answers = answers;
+  settings.practiceSquares = practiceSquares;
+  settings.workingCopy = workingCopyBytes;
+  PrintSurface surface;
+  FixedPrinterDialog dialog;
+  RecordingOutput output;
+  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output);
+  if (!result.ok) throw std::runtime_error(result.detail.toStdString());
+  return output.received;
+}
+
+// The answer lines on an extra page: the texts the job prints at size 27,
+// after the sheet's own drawing.
+inline std::vector<TextOp> answerLinesOf(const Page& page, double s) {
+  std::vector<TextOp> out;
+  for (const TextOp& t : textsOf(page))
+    if (std::abs(t.font.sizePt - 27 * s) < kTolerance) out.push_back(t);
+  return out;
+}
+
+}  // namespace quillet::sheettest
