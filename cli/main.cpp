@@ -19,9 +19,17 @@ void printError(const QString& message) {
   std::fprintf(stderr, "quillet-print: %s\n", message.toLocal8Bit().constData());
 }
 
+// Qt's own notices (about the runtime folder, fonts, …) are not for the user
+// of a command line tool; they show with QUILLET_DEBUG set.
+void quietMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg || qEnvironmentVariableIsSet("QUILLET_DEBUG"))
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  qInstallMessageHandler(quietMessageHandler);
   // Fonts need a GUI application object, but never a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);

@@ -39,6 +39,23 @@ void UCNV_TO_U_CALLBACK_REPLACEMENT(const void*, UConverterToUnicodeArgs* args, 
   ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, err);
 }
 
+// Finds the first character (code point) that has no CP932 form. Only used
+// after a failed conversion, so plain per-character tries are fine.
+qsizetype firstUnencodableIndex(UConverter* converter, QStringView text) {
+  char buffer[16];
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype length =
+        (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_reset(converter);
+    ucnv_fromUChars(converter, buffer, sizeof buffer, reinterpret_cast<const UChar*>(text.data() + i),
+                    int32_t(length), &status);
+    if (U_FAILURE(status)) return i;
+    i += length;
+  }
+  return text.size();
+}
+
 }  // namespace
 
 QString decode(QByteArrayView bytes) {
@@ -73,15 +90,7 @@ std::optional<QByteArray> encode(QStringView text, qsizetype* firstUnencodable) 
   ucnv_fromUnicode(converter.get(), &target, out.data() + out.size(), &source, sourceEnd, nullptr,
                    true, &status);
   if (U_FAILURE(status)) {
-    if (firstUnencodable) {
-      // The converter stops just after the offending unit (or pair).
-      qsizetype consumed = source - reinterpret_cast<const UChar*>(text.data());
-      int8_t invalidLength = 0;
-      UChar invalid[4];
-      UErrorCode e2 = U_ZERO_ERROR;
-      ucnv_getInvalidUChars(converter.get(), invalid, &invalidLength, &e2);
-      *firstUnencodable = std::max<qsizetype>(0, consumed - (U_SUCCESS(e2) ? invalidLength : 1));
-    }
+    if (firstUnencodable) *firstUnencodable = firstUnencodableIndex(converter.get(), text);
     return std::nullopt;
   }
   out.resize(target - out.data());

@@ -17,7 +17,9 @@ class PrintSurface {
   // State, under the printer object's member names. Every member keeps its
   // value until it is set again; NewPage and EndDoc reset none of them.
   int ScaleMode = 6;  // 6 = millimetres, the only mode in use
-  QString FontName;
+  // A printer starts with its own (horizontal) default font, never an empty
+  // name; the font rule relies on that to choose the vertical default.
+  QString FontName = QStringLiteral("IPAGothic");
   double FontSize = 12;
   bool FontBold = false;
   bool FontItalic = false;

@@ -42,3 +42,27 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 }
 
 }  // namespace quillet::test
+
+namespace quillet::test {
+
+std::vector<TextOp> textsOf(const Page& page) {
+  std::vector<TextOp> out;
+  for (const DrawOp& op : page.ops)
+    if (const auto* t = std::get_if<TextOp>(&op)) out.push_back(*t);
+  return out;
+}
+
+std::vector<LineOp> linesOf(const Page& page) {
+  std::vector<LineOp> out;
+  for (const DrawOp& op : page.ops)
+    if (const auto* l = std::get_if<LineOp>(&op)) out.push_back(*l);
+  return out;
+}
+
+const TextOp* findText(const Page& page, const QString& text) {
+  for (const DrawOp& op : page.ops)
+    if (const auto* t = std::get_if<TextOp>(&op); t && t->text == text) return t;
+  return nullptr;
+}
+
+}  // namespace quillet::test

@@ -16,3 +16,16 @@ QByteArray readAll(const QString& path);
 void writeAll(const QString& path, const QByteArray& bytes);
 
 }  // namespace quillet::test
+
+#include "print/Document.h"
+
+#include <vector>
+
+namespace quillet::test {
+
+std::vector<TextOp> textsOf(const Page& page);
+std::vector<LineOp> linesOf(const Page& page);
+// The first text op with exactly this text, or nullptr.
+const TextOp* findText(const Page& page, const QString& text);
+
+}  // namespace quillet::test
