@@ -1,37 +1,25 @@
 #include "layouts/Module5.h"
 
+#include "layouts/HeaderBox.h"
 #include "layouts/QuestionText.h"
 
 namespace quillet {
 namespace {
 
 // Templates 0 and 1 share one frame; template 1 only pulls each column
-// 3 mm closer to the header box (a 16 mm step instead of 19).
+// 3 mm closer to the header box (a 16 mm step instead of 19), which frees
+// the sheet's left end for its answers.
 void drawGeneralFrame(Sheet& sheet, double step) {
-  // Name label and score mark.
-  sheet.text(QStringLiteral("前"), 80, 18, 11);
-  sheet.text(QStringLiteral("名"), 80, 26);
+  printNameLabelKanji(sheet, 80, 11);
   sheet.text(QStringLiteral("点"), 155, 16);
 
   // Numbers at the head of the columns.
   sheet.size(12);
   for (int k = 0; k < 10; ++k) sheet.text(circledNumber(k), 13, 48 + step * k);
 
-  // Header box: heavy outline and the line under the title cell.
-  sheet.penWidth(6);
-  sheet.penStyle(kSolid);
-  sheet.line(15, 15, 160, 15);
-  sheet.line(15, 15, 15, 33);
-  sheet.line(15, 33, 160, 33);
-  sheet.line(160, 15, 160, 33);
-  sheet.line(79, 15, 79, 33);
+  drawWorksheetHeaderBox(sheet);
 
-  // Header box: middle lines around the name cell.
-  sheet.penWidth(3);
-  sheet.line(85, 15, 85, 33);
-  sheet.line(143, 15, 143, 33);
-
-  // Answer boxes and number cells.
+  // Answer boxes, each followed by its number cell.
   sheet.penWidth(1);
   sheet.penStyle(kSolid);
   for (int k = 0; k < 10; ++k) {
@@ -39,7 +27,7 @@ void drawGeneralFrame(Sheet& sheet, double step) {
     sheet.box(110, 43 + step * k, 116, 57 + step * k);
   }
 
-  // Numbers in the number cells, over the boxes.
+  // Numbers in the number cells, after the boxes so that they print over them.
   sheet.size(12);
   for (int k = 0; k < 10; ++k) sheet.text(circledNumber(k), 111, 48 + step * k);
 }
