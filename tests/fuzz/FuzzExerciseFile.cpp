@@ -1,0 +1,34 @@
+// Any bytes as an exercise file: reading, code page 932 decoding, the
+// working copy and reading it back must never crash, and must keep bytes.
+
+#include "data/Cp932.h"
+#include "data/KanjiDataFile.h"
+#include "data/TextLines.h"
+#include "data/WorkingCopyReader.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+using namespace quillet;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  const KanjiDataFile file = KanjiDataFile::fromBytes(bytes);
+  const QString shown = file.displayText();
+  (void)shown;
+
+  // The working copy holds every line's bytes exactly, then one empty line.
+  const QByteArray copy = file.workingCopyBytes();
+  const QList<QByteArray> back = splitLines(copy);
+  if (back.size() != file.lines.size() + 1) std::abort();
+  for (qsizetype i = 0; i < file.lines.size(); ++i)
+    if (back[i] != file.lines[i]) std::abort();
+
+  WorkingCopyReader reader(copy);
+  for (int i = 0; i < 23 && i < reader.lineCount(); ++i) (void)reader.nextLine();
+
+  // Text that encodes must decode to itself.
+  const QString text = cp932::decode(bytes);
+  if (const auto encoded = cp932::encode(text); encoded && cp932::decode(*encoded) != text) std::abort();
+  return 0;
+}
