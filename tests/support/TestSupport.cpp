@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace quillet::test {
@@ -63,6 +65,49 @@ const TextOp* findText(const Page& page, const QString& text) {
   for (const DrawOp& op : page.ops)
     if (const auto* t = std::get_if<TextOp>(&op); t && t->text == text) return t;
   return nullptr;
+}
+
+}  // namespace quillet::test
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace quillet::test {
+
+SmallDisk::SmallDisk(int kibibytes) {
+  path_ = QDir::tempPath() + QStringLiteral("/quillet-smalldisk-%1-%2").arg(::getpid()).arg(quintptr(this));
+  QDir().mkpath(path_);
+  const QByteArray options = "size=" + QByteArray::number(kibibytes) + "k,mode=0755";
+  if (::geteuid() != 0) {
+    reason_ = QStringLiteral("mounting a small tmpfs needs root");
+  } else if (::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs", 0, options.constData()) != 0) {
+    reason_ = QStringLiteral("cannot mount a tmpfs here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+  } else {
+    mounted_ = true;
+  }
+}
+
+SmallDisk::~SmallDisk() {
+  if (mounted_) ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
+  QDir().rmdir(path_);
+}
+
+void SmallDisk::fill(qint64 leave) {
+  QFile padding(path_ + QStringLiteral("/padding"));
+  padding.open(QIODevice::WriteOnly | QIODevice::Append);
+  const QByteArray block(1024, 'x');
+  for (;;) {
+    struct statvfs st {};
+    ::statvfs(QFile::encodeName(path_).constData(), &st);
+    const qint64 free = qint64(st.f_bavail) * qint64(st.f_frsize);
+    if (free <= leave) break;
+    const qint64 chunk = std::min<qint64>(block.size(), free - leave);
+    if (padding.write(block.constData(), chunk) != chunk || !padding.flush()) break;
+  }
 }
 
 }  // namespace quillet::test

@@ -29,3 +29,28 @@ std::vector<LineOp> linesOf(const Page& page);
 const TextOp* findText(const Page& page, const QString& text);
 
 }  // namespace quillet::test
+
+namespace quillet::test {
+
+// A small tmpfs mounted for one test, to run a disk full. Mounting needs
+// root; available() is false elsewhere, with the reason in skipReason().
+class SmallDisk {
+ public:
+  explicit SmallDisk(int kibibytes);
+  ~SmallDisk();
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+
+  bool available() const { return mounted_; }
+  QString skipReason() const { return reason_; }
+  QString path() const { return path_; }
+  // Fills the disk up with a file of padding, leaving at most `leave` bytes.
+  void fill(qint64 leave = 0);
+
+ private:
+  QString path_;
+  QString reason_;
+  bool mounted_ = false;
+};
+
+}  // namespace quillet::test

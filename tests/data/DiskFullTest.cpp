@@ -1,0 +1,66 @@
+// A full disk while writing the working copy or a PDF: a clear message, the
+// old file intact, and no half-written or temporary file left.
+
+#include "data/DataLoad.h"
+#include "data/FilePaths.h"
+#include "print/PdfOutput.h"
+#include "print/PrintJob.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+using namespace quillet;
+using namespace quillet::test;
+
+namespace {
+
+QStringList filesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+TEST(DiskFull, LoadKeepsTheOldWorkingCopy) {
+  SmallDisk disk(64);
+  if (!disk.available()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const QString folder = disk.path();
+  writeAll(folder + QStringLiteral("/small.dat"), numberedLines(23));
+  ASSERT_TRUE(loadDataFile(folder, QStringLiteral("small.dat")).ok);
+  const QByteArray before = readAll(fullPath(folder, QString::fromLatin1(kWorkingCopyName)));
+  // A larger file whose working copy no longer fits.
+  writeAll(folder + QStringLiteral("/big.dat"), QByteArray(6000, 'a') + "\r\n");
+  disk.fill(1024);
+
+  const LoadResult r = loadDataFile(folder, QStringLiteral("big.dat"));
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.error.isEmpty());
+  EXPECT_EQ(readAll(fullPath(folder, QString::fromLatin1(kWorkingCopyName))), before);
+  EXPECT_EQ(filesIn(folder), (QStringList{QStringLiteral("big.dat"), QStringLiteral("padding"),
+                                          QStringLiteral("quil.da1"), QStringLiteral("small.dat")}));
+}
+
+TEST(DiskFull, PdfOutputWritesNothingOfAFailedJob) {
+  SmallDisk disk(256);
+  if (!disk.available()) GTEST_SKIP() << disk.skipReason().toStdString();
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+
+  PrintSettings settings;
+  settings.answers = AnswerOption::Print;  // two documents
+  settings.workingCopy = sampleExerciseBytes() + "\r\n";
+  // Room for the first PDF only.
+  disk.fill(12 * 1024);
+  PrintSurface surface;
+  FixedPrinterDialog dialog;
+  PdfFileOutput output(disk.path() + QStringLiteral("/sheet.pdf"));
+  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message, printJobFailedMessage());
+  EXPECT_EQ(filesIn(disk.path()), QStringList{QStringLiteral("padding")});
+}
