@@ -1,0 +1,121 @@
+#pragma once
+// The main window: the data display, the browsing lists, every print
+// setting, the menus, the toolbar and the status bar, and the commands
+// started from them. Its controls carry the names the rest of the program
+// and the tests look them up by ("insatsu1", "youshi", "Option5", ...).
+
+#include "app/MainWindowServices.h"
+#include "print/PrintSettings.h"
+#include "print/PrintSurface.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QRadioButton;
+class QToolBar;
+
+namespace quillet {
+
+class BrowsingLists;
+class ClickableLabel;
+class DriveList;
+class FileList;
+class FolderTree;
+class PanelStatusBar;
+class PictureButton;
+
+// The nine templates in list order; the position is the template index.
+QStringList templateNames();
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The window load, run when the window opens and again whenever it is
+  // reopened: closes the start splash, checks for another running copy,
+  // shows the default printer, fills the template list and sets every
+  // control to its starting value. Returns false when another copy runs;
+  // the message has then been shown and the program is to end.
+  bool load();
+
+  // The settings as a print job started now reads them.
+  PrintSettings printSettings() const;
+
+  // The printer: its font, copies and orientation last for the program's
+  // run, across reloads of the window.
+  PrintSurface& printSurface() { return surface_; }
+  // The name the font command last chose ("@" + family); empty until then.
+  QString chosenFontName() const { return chosenFontName_; }
+  QString helpFileName() const { return helpFileName_; }
+
+  // The commands, as the buttons, menus and toolbar start them.
+  void loadSelectedFile(const QString& fileName);
+  void shuffleCommand();
+  void fontCommand();
+  void printCommand();
+  void exitCommand();
+  void helpCommand();
+
+ Q_SIGNALS:
+  // The data editor and the about box are opened by whoever owns them.
+  void editorRequested();
+  void aboutRequested();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildDataFrame(QWidget* area);
+  void buildBrowsingFrame(QWidget* area);
+  void buildTemplateFrame(QWidget* area);
+  void buildPaperFrame(QWidget* area);
+  void buildAnswerFrame(QWidget* area);
+  void buildCommandButtons(QWidget* area);
+  void buildMenus();
+  void buildToolbar(QWidget* area);
+  void buildStatusBar(QWidget* area);
+  void connectCommands();
+  void resetControls();
+  void showDataText(const QString& displayText);
+  QString defaultPrinterText() const;
+
+  MainWindowServices services_;
+  PrintSurface surface_;
+  QString chosenFontName_;
+  QString helpFileName_;
+
+  QPlainTextEdit* dataText_ = nullptr;  // Text2
+  QLineEdit* nameBox_ = nullptr;        // Text1
+  ClickableLabel* questionLabel_ = nullptr;  // Label8
+  PictureButton* shuffleButton_ = nullptr;   // Command2
+  PictureButton* fontButton_ = nullptr;      // Command4
+  PictureButton* printButton_ = nullptr;     // insatsu1
+  PictureButton* editorButton_ = nullptr;    // Command3
+  DriveList* drives_ = nullptr;     // Drive1
+  FolderTree* folders_ = nullptr;   // Dir1
+  FileList* files_ = nullptr;       // File1
+  BrowsingLists* browsing_ = nullptr;
+  QComboBox* templates_ = nullptr;  // youshi
+  QCheckBox* practiceSquares_ = nullptr;  // Check1
+  QRadioButton* paperOptions_[4] = {};    // Option5..Option8
+  QRadioButton* answerOptions_[4] = {};   // Option1..Option4
+  QToolBar* toolbar_ = nullptr;           // Toolbar1
+  PanelStatusBar* statusBar_ = nullptr;   // StatusBar1
+  QAction* shuffleAction_ = nullptr;      // narabeme
+  QAction* fontAction_ = nullptr;         // fontme
+  QAction* exitAction_ = nullptr;         // endme
+  QAction* editorAction_ = nullptr;       // hensyuume
+  QAction* helpAction_ = nullptr;         // docme
+  QAction* aboutAction_ = nullptr;        // verme
+  QList<QAction*> toolbarButtons_;        // the eight buttons, separators included
+};
+
+}  // namespace quillet

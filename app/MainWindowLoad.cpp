@@ -1,0 +1,83 @@
+// The window load, and the load of a data file selected in the file list.
+
+#include "app/MainWindow.h"
+
+#include "app/SingleInstance.h"
+#include "app/UserMessages.h"
+#include "app/widgets/BrowsingLists.h"
+#include "app/widgets/FolderTree.h"
+#include "app/widgets/PanelStatusBar.h"
+#include "data/DataLoad.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace quillet {
+bool MainWindow::load() {
+  if (services_.closeSplash) services_.closeSplash();
+
+  if (services_.instance && !services_.instance->acquire()) {
+    services_.messages->tell(isVisible() ? this : nullptr, QStringLiteral("すでに実行されています。"),
+                             MessageIcon::None);
+    return false;
+  }
+
+  statusBar_->setPanelText(2, defaultPrinterText());
+  templates_->clear();
+  templates_->addItems(templateNames());
+  templates_->setCurrentIndex(0);
+  helpFileName_ = QStringLiteral("quillet.chm");
+  resetControls();
+  return true;
+}
+
+void MainWindow::resetControls() {
+  paperOptions_[0]->setChecked(true);
+  answerOptions_[0]->setChecked(true);
+  practiceSquares_->setChecked(false);
+  nameBox_->setText(QStringLiteral("*.DAT"));
+  dataText_->clear();
+  statusBar_->setPanelText(1, QString());
+  browsing_->onUnusableDrive = [this](const QString& rootPath) {
+    services_.messages->tell(this, QStringLiteral("「%1」を開けません。").arg(rootPath),
+                             MessageIcon::Warning);
+  };
+  browsing_->start(QDir::currentPath());
+}
+
+QString MainWindow::defaultPrinterText() const {
+  const QString name = services_.defaultPrinterName ? services_.defaultPrinterName() : QString();
+  return QStringLiteral("通常使うプリンタ ： ") +
+         (name.isEmpty() ? QStringLiteral("設定されていません") : name);
+}
+
+void MainWindow::loadSelectedFile(const QString& fileName) {
+  const LoadResult result = loadDataFile(folders_->path(), fileName);
+  if (!result.ok) {
+    // Nothing on the display claims the failed file: the status bar, the
+    // name box and the text box stay as they were.
+    services_.messages->tell(this, QStringLiteral("漢字データ「%1」を読み込めませんでした。").arg(fileName),
+                             MessageIcon::Warning, QString(), result.error);
+    return;
+  }
+  statusBar_->setPanelText(1, result.fullPath);
+  nameBox_->setText(result.fileName);
+  showDataText(result.displayText);
+}
+
+}  // namespace quillet
+
+namespace quillet {
+
+void MainWindow::showDataText(const QString& displayText) {
+  // The text box holds lines; the data's CR LF ends become its line breaks.
+  QString text = displayText;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  dataText_->setPlainText(text);
+}
+
+}  // namespace quillet

@@ -1,0 +1,41 @@
+#include "app/MainWindowServices.h"
+
+#include "app/UserMessages.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QPrinterInfo>
+
+namespace quillet {
+
+void fillDefaultServices(MainWindowServices& services) {
+  if (!services.defaultPrinterName)
+    services.defaultPrinterName = [] { return QPrinterInfo::defaultPrinterName(); };
+
+  if (!services.chooseFont)
+    services.chooseFont = [](QWidget* parent, const QFont& initial) -> std::optional<QFont> {
+      bool ok = false;
+      // Only scalable fonts: the printer sets every size the sheets need.
+      const QFont font = QFontDialog::getFont(&ok, initial, parent, QStringLiteral("フォント"),
+                                              QFontDialog::ScalableFonts);
+      if (!ok) return std::nullopt;
+      return font;
+    };
+
+  if (!services.showHelp) {
+    UserMessages* messages = services.messages;
+    services.showHelp = [messages](QWidget* owner, const QString& helpFile) {
+      // The name is looked up in the current folder, as it is given.
+      if (!messages) return;
+      const QString text = QFileInfo::exists(helpFile)
+                               ? QStringLiteral("ヘルプ「%1」を表示できません。").arg(helpFile)
+                               : QStringLiteral("ヘルプファイル「%1」が見つかりません。").arg(helpFile);
+      messages->tell(owner, text, MessageIcon::Information);
+    };
+  }
+
+  if (!services.endProgram) services.endProgram = [] { QCoreApplication::exit(0); };
+}
+
+}  // namespace quillet

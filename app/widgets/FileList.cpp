@@ -1,0 +1,104 @@
+#include "app/widgets/FileList.h"
+
+#include <QDirIterator>
+#include <QFileSystemWatcher>
+#include <QItemSelectionModel>
+#include <QStringListModel>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace quillet {
+
+QStringList matchingFileNames(const QString& folder, const QString& patterns) {
+  const QStringList filters = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  QStringList names;
+  if (folder.isEmpty()) return names;
+  // Without QDir::CaseSensitive the patterns ignore letter case, so "A.DAT"
+  // and "b.Txt" are listed too. The iterator takes the file type from the
+  // directory entry, so a large folder is listed without a stat per file.
+  QDirIterator it(folder, filters, QDir::Files);
+  while (it.hasNext()) {
+    it.next();
+    names.append(it.fileName());
+  }
+  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
+  });
+  return names;
+}
+
+FileList::FileList(QWidget* parent)
+    : QListView(parent),
+      model_(new QStringListModel(this)),
+      watcher_(new QFileSystemWatcher(this)),
+      refreshTimer_(new QTimer(this)) {
+  setModel(model_);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  // Every row has the same height, so a list of many thousand names is laid
+  // out without measuring each one.
+  setUniformItemSizes(true);
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (quiet_ || !current.isValid()) return;
+            Q_EMIT fileSelected(current.data().toString());
+          });
+
+  // Files saved or removed by other programs show up shortly after.
+  refreshTimer_->setSingleShot(true);
+  refreshTimer_->setInterval(300);
+  connect(refreshTimer_, &QTimer::timeout, this, &FileList::refresh);
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, refreshTimer_,
+          qOverload<>(&QTimer::start));
+}
+
+void FileList::setPattern(const QString& patterns) {
+  pattern_ = patterns;
+  relist(false);
+}
+
+void FileList::setPath(const QString& folder) {
+  path_ = folder;
+  watch(folder);
+  relist(false);
+}
+
+QStringList FileList::fileNames() const { return model_->stringList(); }
+
+QString FileList::selectedFileName() const {
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  return rows.isEmpty() ? QString() : rows.first().data().toString();
+}
+
+bool FileList::selectFile(const QString& name) {
+  const int row = int(model_->stringList().indexOf(name));
+  if (row < 0) return false;
+  setCurrentIndex(model_->index(row));
+  return true;
+}
+
+void FileList::refresh() { relist(true); }
+
+void FileList::relist(bool keepSelection) {
+  const QString selected = keepSelection ? selectedFileName() : QString();
+  quiet_ = true;
+  model_->setStringList(matchingFileNames(path_, pattern_));
+  const int row = selected.isEmpty() ? -1 : int(model_->stringList().indexOf(selected));
+  if (row >= 0) {
+    setCurrentIndex(model_->index(row));
+  } else {
+    selectionModel()->clearSelection();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+  quiet_ = false;
+}
+
+void FileList::watch(const QString& folder) {
+  const QStringList watched = watcher_->directories();
+  if (!watched.isEmpty()) watcher_->removePaths(watched);
+  if (!folder.isEmpty()) watcher_->addPath(folder);
+}
+
+}  // namespace quillet
