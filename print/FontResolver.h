@@ -1,0 +1,59 @@
+#pragma once
+// Which installed fonts print a text set in a given font name. Names like
+// "@ＭＳゴシック" come from the program's default and from the font command;
+// the "@" only says the text is vertical. When the family itself is not
+// installed, a Japanese font of the same design (gothic or mincho) stands in,
+// and every character a font lacks is taken from the next Japanese font.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace quillet {
+
+class ShapingFont;
+
+// The Japanese font used when nothing better is known.
+inline constexpr char kDefaultJapaneseFamily[] = "IPAGothic";
+
+// The family part of a font name: without the vertical mark "@" (or "＠").
+QString familyOfFontName(const QString& fontName);
+
+// The families to try for a font name, best first, all installed.
+// isInstalled answers for any family name (also localized ones);
+// japaneseFamilies lists the installed families that cover Japanese.
+QStringList fallbackFamilies(const QString& fontName,
+                             const std::function<bool(const QString&)>& isInstalled,
+                             const QStringList& japaneseFamilies);
+
+// The same, for the fonts installed on this machine.
+QStringList fallbackFamilies(const QString& fontName);
+
+// The loaded fonts of a font name, in fallback order. Fonts are loaded only
+// when a character needs them, and kept for the life of the application:
+// chains and fonts live in a cache that is emptied when the application
+// object goes away. For the user-interface thread only.
+class FontChain {
+ public:
+  static const FontChain& forName(const QString& fontName, bool bold);
+
+  // The first font that has a glyph for c; the primary font when none has.
+  // Null only when no font at all could be loaded.
+  const ShapingFont* fontFor(char32_t c) const;
+  const ShapingFont* primary() const;
+
+  explicit FontChain(QStringList families, bool bold);
+
+ private:
+  const ShapingFont* loaded(size_t index) const;
+
+  QStringList families_;
+  bool bold_;
+  mutable std::vector<const ShapingFont*> loaded_;  // parallel to families_, filled lazily
+  mutable size_t triedCount_ = 0;
+};
+
+}  // namespace quillet
