@@ -2,6 +2,7 @@
 
 #include "data/AtomicFile.h"
 #include "print/PageRenderer.h"
+#include "print/PdfSubsetFontNames.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -38,7 +39,7 @@ QByteArray renderPdf(const Document& document) {
     }
     painter.end();
   }
-  return bytes;
+  return tagSubsetFontNames(bytes);
 }
 
 QString numberedPdfPath(const QString& path, int index) {
