@@ -1,0 +1,128 @@
+// The about box: its look and the three ways to close it.
+
+#include "app/splash/AboutBox.h"
+#include "app/splash/ProgramPicture.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace quillet;
+
+namespace {
+
+void ensureApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "quillet_tests_app";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+// Opens the about box modal and, once it shows, runs act on it. Returns
+// whether the box closed (within a few seconds).
+bool closesWith(const std::function<void(AboutBox&)>& act) {
+  bool acted = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    acted = true;
+    act(*box);
+  });
+  // If act fails to close the box, end the test's wait instead of hanging.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->hide();
+  });
+  guard.start(3000);
+  QWidget owner;
+  owner.show();
+  showAboutBox(&owner);
+  return acted && guard.isActive();
+}
+
+}  // namespace
+
+TEST(AboutBox, HasItsCaptionSizeAndTexts) {
+  ensureApplication();
+  AboutBox box;
+  EXPECT_EQ(box.objectName(), QStringLiteral("copy"));
+  EXPECT_EQ(box.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+  EXPECT_EQ(box.size(), QSize(358, 210));
+  EXPECT_EQ(box.minimumSize(), box.maximumSize());
+  EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(box.isModal());
+  struct Look {
+    const char* name;
+    const char16_t* text;
+    QRect place;
+    QColor colour;
+    qreal size;
+    bool italic;
+    const char* family;
+  };
+  const Look looks[] = {
+      {"Label1", u"クイレット", QRect(16, 16, 324, 0), QColor(0, 128, 0), 18, false, "IPAPGothic"},
+      {"Label2", u"Quillet", QRect(104, 64, 233, 0), QColor(0, 0, 255), 20.25, true, "Nimbus Roman"},
+      {"Label3", u"Ver.2.20", QRect(104, 96, 233, 0), Qt::black, 13.5, false, "Nimbus Roman"},
+  };
+  for (const Look& look : looks) {
+    auto* label = box.findChild<QLabel*>(QString::fromLatin1(look.name));
+    ASSERT_TRUE(label) << look.name;
+    EXPECT_EQ(label->text(), QString::fromUtf16(look.text));
+    EXPECT_EQ(label->pos(), look.place.topLeft()) << look.name;
+    EXPECT_EQ(label->width(), look.place.width()) << look.name;
+    EXPECT_TRUE(label->alignment() & Qt::AlignHCenter) << look.name;
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), look.colour) << look.name;
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), look.size) << look.name;
+    EXPECT_EQ(label->font().italic(), look.italic) << look.name;
+    EXPECT_TRUE(QFontInfo(label->font()).family().startsWith(QString::fromLatin1(look.family))) << look.name;
+  }
+  auto* picture = box.findChild<ProgramPicture*>(QStringLiteral("Image1"));
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(picture->isValid());
+  EXPECT_EQ(picture->geometry(), QRect(16, 72, 57, 55));
+  QPushButton* ok = box.findChild<QPushButton*>(QStringLiteral("Command1"));
+  ASSERT_EQ(ok, box.okButton());
+  EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+  EXPECT_EQ(ok->geometry(), QRect(136, 176, 81, 25));
+  EXPECT_DOUBLE_EQ(ok->font().pointSizeF(), 9);
+}
+
+TEST(AboutBox, ClosesWithOkEscAndTheCloseBox) {
+  ensureApplication();
+  const std::pair<const char*, std::function<void(AboutBox&)>> ways[] = {
+      {"OK", [](AboutBox& box) { box.okButton()->click(); }},
+      {"Esc",
+       [](AboutBox& box) {
+         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QCoreApplication::sendEvent(&box, &esc);
+       }},
+      {"close box", [](AboutBox& box) { box.close(); }},
+  };
+  for (const auto& [what, act] : ways) EXPECT_TRUE(closesWith(act)) << what;
+}
+
+TEST(AboutBox, OpensCentredOnItsOwner) {
+  ensureApplication();
+  QWidget owner;
+  owner.setGeometry(100, 80, 748, 500);
+  owner.show();
+  QPoint centre;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    centre = box->geometry().center();
+    box->close();
+  });
+  showAboutBox(&owner);
+  EXPECT_LE((centre - owner.geometry().center()).manhattanLength(), 2);
+}
