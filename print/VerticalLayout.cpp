@@ -86,8 +86,9 @@ PlacedRun placeSideways(const TextRun& run, hb_buffer_t* buffer, double top, dou
 ColumnLayout layOutColumn(const QString& text, const FontChain& fonts, double maxLength) {
   ColumnLayout layout;
   if (!(maxLength > 0) || !fonts.primary()) return layout;
-  // No character takes less than half an em (half-width forms), so more
-  // than this many can never all fit before maxLength.
+  // Characters take half an em (half-width forms) or more, so no more than
+  // this many fit before maxLength; the few narrower ones (marks, joiners)
+  // only matter near the end, and maxLength lies well beyond any paper.
   const double fitting = std::ceil(maxLength / (kEmUnits / 2));
   const size_t maxCount = fitting < 1e6 ? size_t(fitting) + 8 : size_t(1e6);
   const std::u32string codePoints = printableCodePoints(text, maxCount);

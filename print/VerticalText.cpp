@@ -37,6 +37,10 @@ void paintRun(QPainter& painter, const PlacedRun& run) {
   glyphs.setRawFont(run.font->rawFont());
   glyphs.setGlyphIndexes(run.glyphs);
   glyphs.setPositions(run.positions);
+  if (run.orientation == Orientation::Upright && !run.font->needsEmboldening()) {
+    painter.drawGlyphRun(run.origin, glyphs);  // the common case, without a transform of its own
+    return;
+  }
   painter.save();
   painter.translate(run.origin);
   if (run.orientation == Orientation::Sideways) painter.rotate(90);
