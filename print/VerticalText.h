@@ -9,7 +9,8 @@ class QPainter;
 namespace quillet {
 
 // Paints a text whose band is y..y+h (h the em size in mm) starting at x and
-// running along +x. The painter's units are millimetres.
+// running along +x. The painter's units are millimetres. Fonts are found and
+// cached on first use, without locks: call it from the user-interface thread.
 void paintVerticalText(QPainter& painter, const TextOp& op);
 
 }  // namespace quillet
