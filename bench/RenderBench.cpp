@@ -57,3 +57,22 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   return 0;
 }
+
+namespace {
+
+// A megabyte-long title: the renderer stops at the page's end, so this
+// costs about what a normal page does.
+void BM_RenderMegabyteLine(benchmark::State& state) {
+  PrintSettings settings;
+  settings.workingCopy = QByteArray(1000000, 'A') + "\r\n" + benchWorkingCopy();
+  PrintSurface surface;
+  FixedPrinterDialog dialog;
+  RecordingOutput output;
+  RunPrintJob(settings, surface, dialog, output);
+  const Document document = output.received.front();
+  renderPdf(document);
+  for (auto _ : state) benchmark::DoNotOptimize(renderPdf(document));
+}
+BENCHMARK(BM_RenderMegabyteLine)->Unit(benchmark::kMillisecond);
+
+}  // namespace

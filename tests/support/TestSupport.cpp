@@ -96,6 +96,11 @@ SmallDisk::~SmallDisk() {
   QDir().rmdir(path_);
 }
 
+bool SmallDisk::makeReadOnly() {
+  return mounted_ && ::mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs",
+                             MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 void SmallDisk::fill(qint64 leave) {
   QFile padding(path_ + QStringLiteral("/padding"));
   padding.open(QIODevice::WriteOnly | QIODevice::Append);

@@ -46,6 +46,8 @@ class SmallDisk {
   QString path() const { return path_; }
   // Fills the disk up with a file of padding, leaving at most `leave` bytes.
   void fill(qint64 leave = 0);
+  // Remounts it read-only: no file in it can be created, changed or removed.
+  bool makeReadOnly();
 
  private:
   QString path_;
