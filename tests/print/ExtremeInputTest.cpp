@@ -54,7 +54,9 @@ TEST(ExtremeInput, LongAndBinaryWorkingCopies) {
   for (const Document& d : documents)
     for (const Page& p : d.pages)
       for (const TextOp& t : textsOf(p)) {
-        if (t.text.startsWith(QLatin1Char('L'))) EXPECT_LE(t.text.mid(1).toInt(), 23);
+        if (t.text.startsWith(QLatin1Char('L'))) {
+          EXPECT_LE(t.text.mid(1).toInt(), 23);
+        }
       }
   // NUL bytes and no line ends: one line, so the sheet cannot be printed.
   const PrintJobResult nuls = runInMemory(QByteArray(100000, '\0'), AnswerOption::None, &documents);
