@@ -1,31 +1,19 @@
 #include "app/widgets/FileList.h"
 
-#include <QDirIterator>
+#include "app/widgets/FolderEntries.h"
+
 #include <QFileSystemWatcher>
 #include <QItemSelectionModel>
 #include <QStringListModel>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace quillet {
 
 QStringList matchingFileNames(const QString& folder, const QString& patterns) {
-  const QStringList filters = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-  QStringList names;
-  if (folder.isEmpty()) return names;
-  // Without QDir::CaseSensitive the patterns ignore letter case, so "A.DAT"
-  // and "b.Txt" are listed too. The iterator takes the file type from the
-  // directory entry, so a large folder is listed without a stat per file.
-  QDirIterator it(folder, filters, QDir::Files);
-  while (it.hasNext()) {
-    it.next();
-    names.append(it.fileName());
-  }
-  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
-  });
+  if (folder.isEmpty()) return {};
+  const NamePatterns wanted(patterns);
+  QStringList names = folderEntries(folder, EntryKind::File);
+  names.removeIf([&](const QString& name) { return !wanted.matches(name); });
   return names;
 }
 

@@ -6,10 +6,9 @@
 #include <QString>
 #include <QTreeView>
 
-class QFileSystemModel;
-class QTimer;
-
 namespace quillet {
+
+class FolderModel;
 
 class FolderTree : public QTreeView {
   Q_OBJECT
@@ -27,19 +26,14 @@ class FolderTree : public QTreeView {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void takePath(const QString& folder);
   // Opens the rows down to the path, selects it and shows its subfolders.
   void revealPath();
 
-  QFileSystemModel* model_;
-  QTimer* revealTimer_;
+  FolderModel* model_;
   QString path_;
-  bool followPath_ = false;  // keep the path in view until the user moves the tree
 };
 
 // True when folder exists and its entries can be listed.
