@@ -1,5 +1,7 @@
 #include "layouts/ExtraSheetParts.h"
 
+#include "layouts/QuestionNumbers.h"
+
 namespace quillet {
 
 void printPlacedTexts(Sheet& sheet, std::span<const PlacedText> texts) {
@@ -12,21 +14,7 @@ void printNameLabel(Sheet& sheet, std::span<const PlacedText> label) {
 }
 
 void printQuestionNumbers(Sheet& sheet) {
-  // The size is set before every number: "⑨" and "⑩" print a point larger.
-  for (int k = 0; k < 10; ++k) sheet.text(circledNumber(k), 13, 48 + 19 * k, k < 8 ? 14 : 15);
-}
-
-void drawHeaderBox(Sheet& sheet) {
-  sheet.penWidth(6);
-  sheet.penStyle(kSolid);
-  sheet.line(15, 15, 160, 15);
-  sheet.line(15, 15, 15, 33);
-  sheet.line(15, 33, 160, 33);
-  sheet.line(160, 15, 160, 33);
-  sheet.line(79, 15, 79, 33);
-
-  sheet.penWidth(3);
-  sheet.line(85, 15, 85, 33);
+  for (int k = 0; k < 10; ++k) printQuestionNumber(sheet, k, 13, 48 + 19 * k);
 }
 
 void drawSquareColumns(Sheet& sheet, const SquareColumns& squares) {

@@ -31,10 +31,6 @@ void printNameLabel(Sheet& sheet, std::span<const PlacedText> label);
 // "①" to "⑩" at the top of the ten question columns, 19 mm apart.
 void printQuestionNumbers(Sheet& sheet);
 
-// The header box: heavy outline and the line under the title cell, then the
-// middle-weight line above the name cell. Leaves pen width 3, solid.
-void drawHeaderBox(Sheet& sheet);
-
 // A run of dotted square columns (as read): column r is the box
 // (x1, y1 + pitch r)-(x2, y2 + pitch r), cut across at
 // firstDivider + dividerStep j for j = 0..dividers-1.

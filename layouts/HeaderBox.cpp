@@ -27,17 +27,25 @@ void printScoreMarkKana(Sheet& sheet) {
   sheet.text(QStringLiteral("て"), 156, 19);
 }
 
-void drawWorksheetHeaderBox(Sheet& sheet) {
+void drawHeaderBoxOutline(Sheet& sheet) {
   sheet.penWidth(6);
   sheet.penStyle(kSolid);
   sheet.line(15, 15, 160, 15);
   sheet.line(15, 15, 15, 33);
   sheet.line(15, 33, 160, 33);
   sheet.line(160, 15, 160, 33);
+}
+
+void drawHeaderBoxWithoutScoreCell(Sheet& sheet) {
+  drawHeaderBoxOutline(sheet);
   sheet.line(79, 15, 79, 33);
 
   sheet.penWidth(3);
   sheet.line(85, 15, 85, 33);
+}
+
+void drawWorksheetHeaderBox(Sheet& sheet) {
+  drawHeaderBoxWithoutScoreCell(sheet);
   sheet.line(143, 15, 143, 33);
 }
 

@@ -19,9 +19,16 @@ void printNameLabelKanji(Sheet& sheet, double x, double size);
 // てん in the lower right corner of the score cell: ん, て at size 9.
 void printScoreMarkKana(Sheet& sheet);
 
-// The box at x 15..160, y 15..33: heavy outline and the line under the title
-// cell (x 79), then the middle-weight lines around the name cell (x 85 and
-// 143). Leaves pen width 3, solid.
+// The heavy outline of the box at x 15..160, y 15..33 (pen width 6, solid).
+void drawHeaderBoxOutline(Sheet& sheet);
+
+// The outline, the heavy line under the title cell (x 79), then the
+// middle-weight line above the name cell (x 85). Leaves pen width 3, solid.
+// The reading/writing and reading-test sheets draw this much.
+void drawHeaderBoxWithoutScoreCell(Sheet& sheet);
+
+// As above, plus the middle-weight line that closes off the score cell
+// (x 143): the box of the worksheets. Leaves pen width 3, solid.
 void drawWorksheetHeaderBox(Sheet& sheet);
 
 }  // namespace quillet

@@ -28,12 +28,7 @@ void DrawFrame8(Sheet& sheet) {
 
   // Header box: outline and the lines closing off both score cells and the
   // title cell are heavy; only the line before the name cell is middle weight.
-  sheet.penWidth(6);
-  sheet.penStyle(kSolid);
-  sheet.line(15, 15, 160, 15);
-  sheet.line(15, 15, 15, 33);
-  sheet.line(15, 33, 160, 33);
-  sheet.line(160, 15, 160, 33);
+  drawHeaderBoxOutline(sheet);
   sheet.line(32, 15, 32, 33);
   sheet.line(96, 15, 96, 33);
   sheet.line(143, 15, 143, 33);

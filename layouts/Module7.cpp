@@ -1,6 +1,7 @@
 #include "layouts/Module7.h"
 
 #include "layouts/ExtraSheetParts.h"
+#include "layouts/HeaderBox.h"
 
 namespace quillet {
 namespace {
@@ -39,7 +40,7 @@ void drawReadingTest(Sheet& sheet, const ReadingTestSheet& band) {
   printPlacedTexts(sheet, band.scoreMark);
   printQuestionNumbers(sheet);
 
-  drawHeaderBox(sheet);
+  drawHeaderBoxWithoutScoreCell(sheet);
   sheet.line(143, 15, 143, 33);  // above the score cell
 
   // Reading boxes, each under the place where the job prints answer k.

@@ -1,6 +1,7 @@
 #include "layouts/Module8.h"
 
 #include "layouts/ExtraSheetParts.h"
+#include "layouts/HeaderBox.h"
 
 namespace quillet {
 namespace {
@@ -63,7 +64,7 @@ void drawReadWriteSheet(Sheet& sheet, const ReadWriteSheet& band) {
   printQuestionNumbers(sheet);
 
   // No line at x 143: the name cell runs to the bottom of the box.
-  drawHeaderBox(sheet);
+  drawHeaderBoxWithoutScoreCell(sheet);
 
   sheet.penWidth(1);
   sheet.penStyle(kDot);
