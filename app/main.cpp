@@ -1,0 +1,81 @@
+// Quillet: prints kanji worksheets. The start splash opens the main window;
+// the printer, its dialog and the single-copy lock live as long as the
+// program.
+
+#include "app/MainWindow.h"
+#include "app/QtPrinterDialog.h"
+#include "app/SingleInstance.h"
+#include "app/UserMessages.h"
+#include "app/printing/DefaultPrinter.h"
+#include "app/printing/PrinterOutput.h"
+#include "app/splash/AboutBox.h"
+#include "app/splash/OpeningSplash.h"
+#include "app/splash/SplashFlow.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QPrinter>
+#include <QScreen>
+#include <QTranslator>
+
+using namespace quillet;
+
+namespace {
+
+// Qt's own dialogs (printer, font) in Japanese, when the translations are
+// installed.
+void installQtTranslations(QApplication& app) {
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(translator);
+}
+
+void centreOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) return;
+  window.adjustSize();
+  QRect frame = window.frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window.move(frame.topLeft());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("quillet"));
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  installQtTranslations(app);
+
+  QtUserMessages messages;
+  SingleInstance instance(SingleInstance::defaultLockPath());
+  QPrinter printer(QPrinter::HighResolution);
+  QtPrinterDialog printerDialog(printer);
+  PrinterOutput printOutput(printer);
+
+  MainWindowServices services;
+  services.messages = &messages;
+  services.instance = &instance;
+  services.printerDialog = &printerDialog;
+  services.printOutput = &printOutput;
+  services.defaultPrinterName = [] { return defaultPrinterName(); };
+  services.closeSplash = [] { closeOpeningSplash(); };
+
+  MainWindow window(services);
+  printerDialog.setParentWidget(&window);
+  QObject::connect(&window, &MainWindow::aboutRequested, &window, [&window] { showAboutBox(&window); });
+
+  // Every opening of the main window runs its load first; a second copy of
+  // the program ends there, after its message.
+  const auto openMainWindow = [&window] {
+    if (!window.load()) {
+      QCoreApplication::exit(0);
+      return;
+    }
+    centreOnScreen(window);
+    window.show();
+  };
+  showStartSplash(openMainWindow);
+  return app.exec();
+}
