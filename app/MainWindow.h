@@ -85,6 +85,7 @@ class MainWindow : public QMainWindow {
   void connectCommands();
   void resetControls();
   void showDataText(const QString& displayText);
+  void showFileName(const QString& name);
   QString defaultPrinterText() const;
 
   MainWindowServices services_;

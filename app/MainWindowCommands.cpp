@@ -7,10 +7,12 @@
 #include "app/widgets/FolderTree.h"
 #include "app/widgets/PanelStatusBar.h"
 #include "data/Shuffle.h"
+#include "print/FontResolver.h"
 #include "print/PrintJob.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -45,17 +47,23 @@ void MainWindow::shuffleCommand() {
     services_.messages->tell(this, QStringLiteral("並べ替えるデータが読み込まれていません。"),
                              MessageIcon::None, QString(), result.error);
     statusBar_->setPanelText(1, QStringLiteral("*.DAT"));
-    nameBox_->setText(QStringLiteral("*.DAT"));
+    showFileName(QStringLiteral("*.DAT"));
     return;
   }
-  nameBox_->setText(fileName);
+  showFileName(fileName);
   showDataText(result.displayText);
 }
 
 void MainWindow::fontCommand() {
   if (!services_.chooseFont) return;
-  QFont initial(surface_.FontName.startsWith(QLatin1Char('@')) ? surface_.FontName.mid(1)
-                                                               : surface_.FontName);
+  // The dialog opens at the font that prints now: the last choice, or the
+  // installed font that stands in for the default vertical font.
+  const QString printedName =
+      surface_.FontName.isEmpty() ? QString::fromUtf8(kDefaultPrintFont) : surface_.FontName;
+  QFont initial(fallbackFamilies(printedName).value(0, QString::fromLatin1(kDefaultJapaneseFamily)));
+  // The dialog lists families under the names the font database gives them
+  // (localized ones, such as "IPAゴシック" on a Japanese desktop).
+  initial.setFamily(QFontInfo(initial).family());
   if (surface_.FontSize > 0) initial.setPointSizeF(surface_.FontSize);
   initial.setBold(surface_.FontBold);
   initial.setItalic(surface_.FontItalic);

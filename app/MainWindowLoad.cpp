@@ -39,7 +39,7 @@ void MainWindow::resetControls() {
   paperOptions_[0]->setChecked(true);
   answerOptions_[0]->setChecked(true);
   practiceSquares_->setChecked(false);
-  nameBox_->setText(QStringLiteral("*.DAT"));
+  showFileName(QStringLiteral("*.DAT"));
   dataText_->clear();
   statusBar_->setPanelText(1, QString());
   browsing_->onUnusableDrive = [this](const QString& rootPath) {
@@ -65,13 +65,19 @@ void MainWindow::loadSelectedFile(const QString& fileName) {
     return;
   }
   statusBar_->setPanelText(1, result.fullPath);
-  nameBox_->setText(result.fileName);
+  showFileName(result.fileName);
   showDataText(result.displayText);
 }
 
 }  // namespace quillet
 
 namespace quillet {
+
+void MainWindow::showFileName(const QString& name) {
+  nameBox_->setText(name);
+  // A name longer than the box shows its beginning.
+  nameBox_->setCursorPosition(0);
+}
 
 void MainWindow::showDataText(const QString& displayText) {
   // The text box holds lines; the data's CR LF ends become its line breaks.
