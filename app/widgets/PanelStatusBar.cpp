@@ -22,14 +22,29 @@ QLabel* PanelStatusBar::addPanel(int width, PanelKind kind) {
   label->setIndent(3);
   label->setTextFormat(Qt::PlainText);
   if (kind != PanelKind::Text) label->setAlignment(Qt::AlignCenter);
-  addWidget(label);
+  // Placed by the bar itself, not its layout: the layout's margins and
+  // spacing would push the last panel out of a bar as wide as the window.
   panels_.append(label);
+  placePanels();
   kinds_.append(kind);
   if (kind != PanelKind::Text) {
     updateClockPanels();
     clock_->start();
   }
   return label;
+}
+
+void PanelStatusBar::placePanels() {
+  int x = kPanelGap;
+  for (QLabel* label : panels_) {
+    label->setGeometry(x, 2, label->width(), height() - 3);
+    x += label->width() + kPanelGap;
+  }
+}
+
+void PanelStatusBar::resizeEvent(QResizeEvent* event) {
+  QStatusBar::resizeEvent(event);
+  placePanels();
 }
 
 QLabel* PanelStatusBar::panel(int number) const {

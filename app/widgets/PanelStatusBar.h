@@ -28,7 +28,12 @@ class PanelStatusBar : public QStatusBar {
   static QString dateText();
   static QString timeText();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  static constexpr int kPanelGap = 1;
+  void placePanels();
   void updateClockPanels();
 
   QList<QLabel*> panels_;
