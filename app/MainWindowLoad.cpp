@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "app/UserMessages.h"
 #include "app/widgets/BrowsingLists.h"
+#include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
 #include "app/widgets/PanelStatusBar.h"
 #include "data/DataLoad.h"
@@ -59,7 +60,9 @@ void MainWindow::loadSelectedFile(const QString& fileName) {
   const LoadResult result = loadDataFile(folders_->path(), fileName);
   if (!result.ok) {
     // Nothing on the display claims the failed file: the status bar, the
-    // name box and the text box stay as they were.
+    // name box and the text box stay as they were, and the file list lets
+    // go of it, so that it can be selected again once it is mended.
+    files_->clearSelectedFile();
     services_.messages->tell(this, QStringLiteral("漢字データ「%1」を読み込めませんでした。").arg(fileName),
                              MessageIcon::Warning, QString(), result.error);
     return;

@@ -67,6 +67,13 @@ bool FileList::selectFile(const QString& name) {
   return true;
 }
 
+void FileList::clearSelectedFile() {
+  quiet_ = true;
+  selectionModel()->clearSelection();
+  selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  quiet_ = false;
+}
+
 void FileList::refresh() { relist(true); }
 
 void FileList::relist(bool keepSelection) {
@@ -74,13 +81,9 @@ void FileList::relist(bool keepSelection) {
   quiet_ = true;
   model_->setStringList(matchingFileNames(path_, pattern_));
   const int row = selected.isEmpty() ? -1 : int(model_->stringList().indexOf(selected));
-  if (row >= 0) {
-    setCurrentIndex(model_->index(row));
-  } else {
-    selectionModel()->clearSelection();
-    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-  }
+  if (row >= 0) setCurrentIndex(model_->index(row));
   quiet_ = false;
+  if (row < 0) clearSelectedFile();
 }
 
 void FileList::watch(const QString& folder) {

@@ -36,6 +36,9 @@ class FileList : public QListView {
   QString selectedFileName() const;
   // Selects name as the user would; false when the list has no such file.
   bool selectFile(const QString& name);
+  // Clears the selection without reporting it, so that the same file can be
+  // selected again (after a failed load, for instance).
+  void clearSelectedFile();
 
   // Lists the folder again. The selected file stays selected when it still
   // exists; this is not reported as a new selection.

@@ -113,6 +113,13 @@ TEST_F(MainWindowCommandsTest, FailedLoadNamesTheFileAndClaimsNothing) {
   EXPECT_EQ(panel(1), f.dir.filePath(QStringLiteral("good.dat")));
   EXPECT_EQ(textBox(), textBefore);
   EXPECT_EQ(readAll(workingCopy()), sampleExerciseBytes() + "\r\n");
+
+  // Mended, the same file is selected again and loads.
+  EXPECT_EQ(files()->selectedFileName(), QString());
+  f.writeDataFile(QStringLiteral("binary.dat"), numberedLines(23));
+  ASSERT_TRUE(files()->selectFile(QStringLiteral("binary.dat")));
+  EXPECT_EQ(nameBox(), QStringLiteral("binary.dat"));
+  EXPECT_EQ(f.messages.shown.size(), 1u);
 }
 
 TEST_F(MainWindowCommandsTest, WorkingCopyThatCannotBeWrittenIsReported) {
