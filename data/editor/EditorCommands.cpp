@@ -1,0 +1,78 @@
+// The data editor's commands: load, shuffle, save, delete and return.
+
+#include "data/editor/EditorWindow.h"
+
+#include "app/UserMessages.h"
+#include "app/widgets/FileList.h"
+#include "app/widgets/FolderTree.h"
+#include "data/DataDelete.h"
+#include "data/DataLoad.h"
+#include "data/DataSave.h"
+#include "data/Shuffle.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace quillet {
+
+void EditorWindow::loadFile(const QString& fileName) {
+  const LoadResult result = loadDataFile(dataFolder(), fileName);
+  if (!result.ok) {
+    // The boxes keep what they held, so a later save cannot write the old
+    // text under the new name.
+    messages_.tell(this, QStringLiteral("漢字データ「%1」を読み込めませんでした。").arg(fileName),
+                   MessageIcon::Warning, QString(), result.error);
+    return;
+  }
+  nameBox_->setText(result.fileName);
+  showText(result.displayText);
+}
+
+void EditorWindow::shuffleCommand() {
+  const QString fileName = files_->selectedFileName();
+  const ShuffleResult result = shuffleDataFile(dataFolder(), fileName, shuffleGenerator());
+  if (!result.ok) {
+    // The editor's message has no final "。"; nothing in the window changes.
+    messages_.tell(this, QStringLiteral("並べ替えるデータが読み込まれていません"), MessageIcon::None,
+                   QString(), result.error);
+    return;
+  }
+  nameBox_->setText(fileName);
+  showText(result.displayText);
+}
+
+void EditorWindow::saveCommand() {
+  const QString folder = dataFolder();
+  const QString fileName = nameBox_->text();
+  if (!messages_.ask(this, QStringLiteral("データを保存しますか？"), QString(), MessageIcon::None)) return;
+  const SaveResult result = saveDataFile(folder, fileName, editBox_->toPlainText());
+  switch (result.status) {
+    case SaveStatus::Saved:
+      done(Reopen);
+      return;
+    case SaveStatus::Unencodable:
+      messages_.tell(this, result.error, MessageIcon::None);
+      return;
+    case SaveStatus::WriteFailed:
+      messages_.tell(this, QStringLiteral("パスが見つからないか、保存するファイル名が正しくありません"),
+                     MessageIcon::None, QString(), result.error);
+      return;
+  }
+}
+
+void EditorWindow::deleteCommand() {
+  const QString folder = dataFolder();
+  const QString fileName = nameBox_->text();
+  if (!messages_.ask(this, QStringLiteral("データを削除していいですか？"), QString(), MessageIcon::None)) return;
+  QString error;
+  if (!deleteDataFile(folder, fileName, &error)) {
+    messages_.tell(this, QStringLiteral("パスが見つからないか、削除するファイル名が正しくありません"),
+                   MessageIcon::None, QString(), error);
+    return;
+  }
+  done(Reopen);
+}
+
+void EditorWindow::returnCommand() { done(ReturnToMain); }
+
+}  // namespace quillet

@@ -1,0 +1,21 @@
+#include "data/editor/EditorSession.h"
+
+#include "data/editor/EditorWindow.h"
+
+namespace quillet {
+
+EditorExit runDataEditor(QWidget* owner, UserMessages& messages) {
+  for (;;) {
+    EditorWindow editor(messages, owner);
+    switch (editor.exec()) {
+      case EditorWindow::Reopen:
+        continue;
+      case EditorWindow::ReturnToMain:
+        return EditorExit::ReturnToMain;
+      default:
+        return EditorExit::ClosedByCloseBox;
+    }
+  }
+}
+
+}  // namespace quillet

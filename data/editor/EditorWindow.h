@@ -1,0 +1,69 @@
+#pragma once
+// The data editor "hensyuu": its own drive, folder and file lists, a name
+// box and a free text box for the 23 lines of an exercise file, and the
+// commands that load, shuffle, save and delete one.
+
+#include <QDialog>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quillet {
+
+class BrowsingLists;
+class DriveList;
+class FileList;
+class FolderTree;
+class PictureButton;
+class UserMessages;
+
+class EditorWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // How the window ended, as exec() returns it. A save or a delete closes
+  // it to be opened again at once in its starting state.
+  enum Outcome {
+    ClosedByCloseBox = QDialog::Rejected,
+    Reopen = 2,
+    ReturnToMain = 3,
+  };
+
+  explicit EditorWindow(UserMessages& messages, QWidget* parent = nullptr);
+  ~EditorWindow() override;
+
+  // The commands, as the file list and the buttons start them.
+  void loadFile(const QString& fileName);
+  void shuffleCommand();
+  void saveCommand();
+  void deleteCommand();
+  void returnCommand();
+
+  // The editor's data folder: the path its folder list shows now.
+  QString dataFolder() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void buildLoadArea();
+  void buildEditArea();
+  void buildTextBox();
+  void showText(const QString& displayText);
+
+  UserMessages& messages_;
+  DriveList* drives_ = nullptr;      // Drive1
+  FolderTree* folders_ = nullptr;    // Dir1
+  FileList* files_ = nullptr;        // File1
+  BrowsingLists* browsing_ = nullptr;
+  QLineEdit* nameBox_ = nullptr;     // Text1
+  QPlainTextEdit* editBox_ = nullptr;  // Text2
+  PictureButton* shuffleButton_ = nullptr;  // Command1
+  PictureButton* saveButton_ = nullptr;     // Command3
+  PictureButton* deleteButton_ = nullptr;   // sakujyo
+  QPushButton* returnButton_ = nullptr;     // Command2
+};
+
+}  // namespace quillet

@@ -1,0 +1,54 @@
+#pragma once
+// The data editor opened in a folder of its own, with recording message
+// boxes, and helpers to read its controls.
+
+#include "MainWindowTestSupport.h"
+
+#include "app/widgets/FileList.h"
+#include "app/widgets/FolderTree.h"
+#include "data/editor/EditorWindow.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace quillet::test {
+
+struct EditorFixture {
+  EditorFixture() : previousFolder(QDir::currentPath()) {
+    ensureWidgetApplication();
+    QDir::setCurrent(dir.path());
+    editor = std::make_unique<EditorWindow>(messages);
+  }
+  ~EditorFixture() {
+    editor.reset();
+    QDir::setCurrent(previousFolder);
+  }
+  EditorFixture(const EditorFixture&) = delete;
+  EditorFixture& operator=(const EditorFixture&) = delete;
+
+  template <typename W = QWidget>
+  W* control(const char* name) const {
+    return editor->findChild<W*>(QString::fromLatin1(name));
+  }
+  QPlainTextEdit* editBox() const { return control<QPlainTextEdit>("Text2"); }
+  QLineEdit* nameBox() const { return control<QLineEdit>("Text1"); }
+  FileList* files() const { return control<FileList>("File1"); }
+  QString path(const QString& name) const { return dir.filePath(name); }
+  // Selects a file as the user would, after listing the folder again (the
+  // list would notice a new file only a moment later).
+  bool selectFile(const QString& name) const {
+    files()->refresh();
+    return files()->selectFile(name);
+  }
+
+  QTemporaryDir dir;
+  QString previousFolder;
+  RecordingMessages messages;
+  std::unique_ptr<EditorWindow> editor;
+};
+
+}  // namespace quillet::test
