@@ -6,11 +6,13 @@
 #include "app/QtPrinterDialog.h"
 #include "app/SingleInstance.h"
 #include "app/UserMessages.h"
+#include "app/help/HelpLookup.h"
 #include "app/printing/DefaultPrinter.h"
 #include "app/printing/PrinterOutput.h"
 #include "app/splash/AboutBox.h"
 #include "app/splash/OpeningSplash.h"
 #include "app/splash/SplashFlow.h"
+#include "data/editor/EditorSession.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -61,6 +63,9 @@ int main(int argc, char** argv) {
   services.printOutput = &printOutput;
   services.defaultPrinterName = [] { return defaultPrinterName(); };
   services.closeSplash = [] { closeOpeningSplash(); };
+  services.showHelp = [&messages](QWidget* owner, const QString& helpFile) {
+    showHelpFile(owner, helpFile, messages);
+  };
 
   MainWindow window(services);
   printerDialog.setParentWidget(&window);
@@ -76,6 +81,10 @@ int main(int argc, char** argv) {
     centreOnScreen(window);
     window.show();
   };
+  // The editor's return button closes the main window and opens it afresh
+  // through the wait splash.
+  QObject::connect(&window, &MainWindow::editorRequested, &window,
+                   [&] { openDataEditor(&window, messages, openMainWindow); });
   showStartSplash(openMainWindow);
   return app.exec();
 }

@@ -7,6 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace quillet {
 
@@ -52,6 +56,18 @@ HelpWindow* showHelpFile(QWidget* owner, const QString& name, UserMessages& mess
     for (HelpWindow* open : owner->findChildren<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly)) open->close();
   }
   auto* window = new HelpWindow(std::move(archive), owner);
+  // A little below and right of the window that asked for it, on its screen.
+  if (owner && owner->isVisible()) {
+    QRect place(owner->frameGeometry().topLeft() + QPoint(40, 40), window->size());
+    if (const QScreen* screen = owner->screen()) {
+      const QRect free = screen->availableGeometry();
+      place.moveRight(std::min(place.right(), free.right()));
+      place.moveBottom(std::min(place.bottom(), free.bottom()));
+      place.moveLeft(std::max(place.left(), free.left()));
+      place.moveTop(std::max(place.top(), free.top()));
+    }
+    window->move(place.topLeft());
+  }
   window->show();
   window->raise();
   window->activateWindow();

@@ -4,6 +4,10 @@ namespace quillet {
 
 TimedSplash::TimedSplash(int intervalMs, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+  // A splash may be the program's only window (the wait splash is): closing
+  // the main window then must not end the program. Qt leaves splash screens
+  // out of that count unless told.
+  setAttribute(Qt::WA_QuitOnClose, true);
   timer_.setInterval(intervalMs);
   timer_.setSingleShot(true);
   // A coarse timer may tick up to 5 % early; the splash stays its full time.

@@ -1,9 +1,13 @@
 // The about box: its look and the three ways to close it.
 
+#include "MainWindowTestSupport.h"
+
 #include "app/splash/AboutBox.h"
 #include "app/splash/ProgramPicture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -16,14 +20,6 @@
 using namespace quillet;
 
 namespace {
-
-void ensureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "quillet_tests_app";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
 
 // Opens the about box modal and, once it shows, runs act on it. Returns
 // whether the box closed (within a few seconds).
@@ -51,7 +47,7 @@ bool closesWith(const std::function<void(AboutBox&)>& act) {
 }  // namespace
 
 TEST(AboutBox, HasItsCaptionSizeAndTexts) {
-  ensureApplication();
+  quillet::test::ensureWidgetApplication();
   AboutBox box;
   EXPECT_EQ(box.objectName(), QStringLiteral("copy"));
   EXPECT_EQ(box.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
@@ -98,7 +94,7 @@ TEST(AboutBox, HasItsCaptionSizeAndTexts) {
 }
 
 TEST(AboutBox, ClosesWithOkEscAndTheCloseBox) {
-  ensureApplication();
+  quillet::test::ensureWidgetApplication();
   const std::pair<const char*, std::function<void(AboutBox&)>> ways[] = {
       {"OK", [](AboutBox& box) { box.okButton()->click(); }},
       {"Esc",
@@ -112,7 +108,7 @@ TEST(AboutBox, ClosesWithOkEscAndTheCloseBox) {
 }
 
 TEST(AboutBox, OpensCentredOnItsOwner) {
-  ensureApplication();
+  quillet::test::ensureWidgetApplication();
   QWidget owner;
   owner.setGeometry(100, 80, 748, 500);
   owner.show();
@@ -125,4 +121,38 @@ TEST(AboutBox, OpensCentredOnItsOwner) {
   });
   showAboutBox(&owner);
   EXPECT_LE((centre - owner.geometry().center()).manhattanLength(), 2);
+}
+
+TEST(AboutBox, OpensFromTheHelpMenuAndTheQuestionLabelNotTheHeaderLabel) {
+  quillet::test::WindowFixture f;
+  ASSERT_TRUE(f.window->load());
+  f.window->show();
+  // As the program connects it.
+  QObject::connect(f.window.get(), &MainWindow::aboutRequested, f.window.get(),
+                   [&f] { showAboutBox(f.window.get()); });
+  int boxes = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+    if (auto* box = qobject_cast<AboutBox*>(QApplication::activeModalWidget())) {
+      ++boxes;
+      box->okButton()->click();
+    }
+  });
+  closer.start(10);
+  const auto click = [](QWidget* label) {
+    const QPointF at(3, 3);
+    QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, label->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &press);
+    QCoreApplication::sendEvent(label, &release);
+  };
+  f.window->findChild<QAction*>(QStringLiteral("verme"))->trigger();
+  EXPECT_EQ(boxes, 1);
+  click(f.window->findChild<QWidget*>(QStringLiteral("Label8")));
+  EXPECT_EQ(boxes, 2);
+  click(f.window->findChild<QWidget*>(QStringLiteral("Label7")));
+  EXPECT_EQ(boxes, 2);
+  f.window->hide();
 }

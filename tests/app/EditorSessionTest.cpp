@@ -1,7 +1,7 @@
 // The editor over its owner: reopened in its starting state after a save
 // or a delete, until the user returns or closes it.
 
-#include "MainWindowTestSupport.h"
+#include "EditorTestSupport.h"
 
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
@@ -27,31 +27,6 @@ using namespace quillet;
 using namespace quillet::test;
 
 namespace {
-
-// Runs each step on the next editor window that opens, one step per window.
-class EditorDriver {
- public:
-  explicit EditorDriver(std::vector<std::function<void(EditorWindow&)>> steps) : steps_(std::move(steps)) {
-    QObject::connect(&poll_, &QTimer::timeout, [this] { check(); });
-    poll_.start(10);
-  }
-  int windowsSeen() const { return seen_; }
-
- private:
-  void check() {
-    auto* editor = qobject_cast<EditorWindow*>(QApplication::activeModalWidget());
-    if (!editor || editor == last_) return;
-    last_ = editor;
-    if (seen_ < int(steps_.size())) steps_[size_t(seen_)](*editor);
-    else editor->close();  // more windows than steps: end the test's session
-    ++seen_;
-  }
-
-  std::vector<std::function<void(EditorWindow&)>> steps_;
-  QTimer poll_;
-  QPointer<EditorWindow> last_;
-  int seen_ = 0;
-};
 
 template <typename W>
 W* child(EditorWindow& editor, const char* name) {

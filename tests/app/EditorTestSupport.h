@@ -8,12 +8,17 @@
 #include "app/widgets/FolderTree.h"
 #include "data/editor/EditorWindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace quillet::test {
 
@@ -49,6 +54,31 @@ struct EditorFixture {
   QString previousFolder;
   RecordingMessages messages;
   std::unique_ptr<EditorWindow> editor;
+};
+
+// Runs each step on the next editor window that opens, one step per window.
+class EditorDriver {
+ public:
+  explicit EditorDriver(std::vector<std::function<void(EditorWindow&)>> steps) : steps_(std::move(steps)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] { check(); });
+    poll_.start(10);
+  }
+  int windowsSeen() const { return seen_; }
+
+ private:
+  void check() {
+    auto* editor = qobject_cast<EditorWindow*>(QApplication::activeModalWidget());
+    if (!editor || editor == last_) return;
+    last_ = editor;
+    if (seen_ < int(steps_.size())) steps_[size_t(seen_)](*editor);
+    else editor->close();  // more windows than steps: end the test's session
+    ++seen_;
+  }
+
+  std::vector<std::function<void(EditorWindow&)>> steps_;
+  QTimer poll_;
+  QPointer<EditorWindow> last_;
+  int seen_ = 0;
 };
 
 }  // namespace quillet::test

@@ -1,6 +1,8 @@
 // The start and wait splashes: their look, and the order in which they hand
 // over to the main window.
 
+#include "MainWindowTestSupport.h"
+
 #include "app/splash/OpeningSplash.h"
 #include "app/splash/ProgramPicture.h"
 #include "app/splash/SplashFlow.h"
@@ -20,14 +22,6 @@
 using namespace quillet;
 
 namespace {
-
-void ensureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "quillet_tests_app";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
 
 QStringList visibleWindows() {
   QStringList names;
@@ -63,7 +57,7 @@ void expectLabel(QWidget& parent, const LabelLook& look) {
 
 class SplashTest : public ::testing::Test {
  protected:
-  void SetUp() override { ensureApplication(); }
+  void SetUp() override { quillet::test::ensureWidgetApplication(); }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -183,4 +177,26 @@ TEST_F(SplashTest, WaitSplashIsTheOnlyWindowForItsWholeInterval) {
   EXPECT_EQ(opened, 1);
   EXPECT_GE(openedAfterMs, 700);
   EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("quilmain")});
+}
+
+TEST_F(SplashTest, ProgramKeepsRunningThroughEitherSplash) {
+  // Closing the last other window ends a running program unless the splash
+  // counts as a window; run the real event loop to see it.
+  QWidget mainWindow;
+  mainWindow.setObjectName(QStringLiteral("quilmain"));
+  QStringList shownAtEnd;
+  QTimer::singleShot(0, [&] {
+    showStartSplash([&] {
+      mainWindow.show();
+      // The editor's return: the wait splash, then the main window closes.
+      showWaitSplash([&] { mainWindow.show(); });
+      mainWindow.close();
+    });
+  });
+  QTimer::singleShot(2000, [&] {
+    shownAtEnd = visibleWindows();
+    QCoreApplication::exit(42);
+  });
+  EXPECT_EQ(QCoreApplication::exec(), 42);
+  EXPECT_EQ(shownAtEnd, QStringList{QStringLiteral("quilmain")});
 }
