@@ -5,6 +5,7 @@
 
 #include "app/widgets/BrowsingLists.h"
 #include "app/widgets/ClickableLabel.h"
+#include "app/widgets/DataTextFont.h"
 #include "app/widgets/DriveList.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
@@ -65,18 +66,6 @@ L* bandLabel(QWidget* parent, const char* name, const QString& text, int x, int 
   font.setBold(true);
   label->setFont(font);
   return label;
-}
-
-// The largest size of the font whose lines are at most pitch pixels apart.
-QFont fontWithLinePitch(const QStringList& families, int pitch) {
-  QFont font;
-  font.setFamilies(families);
-  font.setStyleHint(QFont::TypeWriter);
-  for (int size = pitch; size > pitch / 2; --size) {
-    font.setPixelSize(size);
-    if (QFontMetrics(font).lineSpacing() <= pitch) break;
-  }
-  return font;
 }
 
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption, int x, int y, int w,
@@ -159,7 +148,7 @@ void MainWindow::buildDataFrame(QWidget* area) {
   dataText_->setToolTip(QStringLiteral("印刷される漢字データです。"));
   // Lines 12 pixels apart, the first starting 4 pixels inside the box, so
   // that lines 1-3, 4-13 and 14-23 stand beside their bands.
-  dataText_->setFont(fontWithLinePitch({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")}, 12));
+  dataText_->setFont(dataTextFont());
   dataText_->document()->setDocumentMargin(std::max(0, 4 - dataText_->frameWidth()));
 
   nameBox_ = place(new QLineEdit(box), "Text1", 24, 360, 81, 19);

@@ -5,6 +5,7 @@
 
 #include "app/splash/WindowLook.h"
 #include "app/widgets/BrowsingLists.h"
+#include "app/widgets/DataTextFont.h"
 #include "app/widgets/DriveList.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
@@ -63,18 +64,6 @@ QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, int x
   label->move(x, y);
   label->resize(label->sizeHint());
   return label;
-}
-
-// The largest size of the font whose lines are at most pitch pixels apart.
-QFont fontWithLinePitch(const QStringList& families, int pitch) {
-  QFont font;
-  font.setFamilies(families);
-  font.setStyleHint(QFont::TypeWriter);
-  for (int size = pitch; size > pitch / 2; --size) {
-    font.setPixelSize(size);
-    if (QFontMetrics(font).lineSpacing() <= pitch) break;
-  }
-  return font;
 }
 
 PictureButton* pictureButton(QWidget* parent, const char* name, const QString& caption, const QIcon& picture,
@@ -162,7 +151,7 @@ void EditorWindow::buildTextBox() {
   editBox_->setToolTip(QStringLiteral("この画面で編集できます。"));
   // Lines 12 pixels apart, the first 4 pixels inside the box, so that each
   // group of lines stands beside its band.
-  editBox_->setFont(fontWithLinePitch({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")}, 12));
+  editBox_->setFont(dataTextFont());
   editBox_->document()->setDocumentMargin(std::max(0, 4 - editBox_->frameWidth()));
   // Tab moves on to the next control rather than into the text.
   editBox_->setTabChangesFocus(true);
