@@ -1,7 +1,9 @@
-// A full disk while writing the working copy or a PDF: a clear message, the
+// A full disk while writing the working copy, a save or a PDF: a clear message, the
 // old file intact, and no half-written or temporary file left.
 
+#include "data/Cp932.h"
 #include "data/DataLoad.h"
+#include "data/DataSave.h"
 #include "data/FilePaths.h"
 #include "print/PdfOutput.h"
 #include "print/PrintJob.h"
@@ -40,6 +42,20 @@ TEST(DiskFull, LoadKeepsTheOldWorkingCopy) {
   EXPECT_EQ(readAll(fullPath(folder, QString::fromLatin1(kWorkingCopyName))), before);
   EXPECT_EQ(filesIn(folder), (QStringList{QStringLiteral("big.dat"), QStringLiteral("padding"),
                                           QStringLiteral("quil.da1"), QStringLiteral("small.dat")}));
+}
+
+TEST(DiskFull, SaveKeepsTheOldFile) {
+  SmallDisk disk(64);
+  if (!disk.available()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const QString file = disk.path() + QStringLiteral("/k.dat");
+  writeAll(file, sampleExerciseBytes());
+  disk.fill(1024);
+  const QString longer = cp932::decode(sampleExerciseBytes()) + QString(4000, QChar(u'漢'));
+  const SaveResult result = saveDataFile(disk.path(), QStringLiteral("k.dat"), longer);
+  EXPECT_EQ(result.status, SaveStatus::WriteFailed);
+  EXPECT_FALSE(result.error.isEmpty());
+  EXPECT_EQ(readAll(file), sampleExerciseBytes());
+  EXPECT_EQ(filesIn(disk.path()), (QStringList{QStringLiteral("k.dat"), QStringLiteral("padding")}));
 }
 
 TEST(DiskFull, PdfOutputWritesNothingOfAFailedJob) {
