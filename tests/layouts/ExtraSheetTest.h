@@ -8,6 +8,9 @@
 #include "print/PrintOutput.h"
 #include "print/PrintSettings.h"
 #include "print/PrintSurface.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QString>
@@ -38,20 +41,8 @@ inline Page drawnPage(void (*procedure)(Sheet&), Paper paper) {
   return documents[0].pages[0];
 }
 
-inline std::vector<TextOp> textsOf(const Page& page) {
-  std::vector<TextOp> out;
-  for (const DrawOp& op : page.ops)
-    if (const auto* t = std::get_if<TextOp>(&op)) out.push_back(*t);
-  return out;
-}
-
-// Lines and boxes, in drawing order.
-inline std::vector<LineOp> linesOf(const Page& page) {
-  std::vector<LineOp> out;
-  for (const DrawOp& op : page.ops)
-    if (const auto* l = std::get_if<LineOp>(&op)) out.push_back(*l);
-  return out;
-}
+using test::linesOf;
+using test::textsOf;
 
 inline std::vector<LineOp> boxesOf(const Page& page) {
   std::vector<LineOp> out;
@@ -101,6 +92,35 @@ inline std::vector<TextOp> answerLinesOf(const Page& page, double s) {
   for (const TextOp& t : textsOf(page))
     if (std::abs(t.font.sizePt - 27 * s) < kTolerance) out.push_back(t);
   return out;
+}
+
+// A line or box as the sheet's script gives it, in base millimetres.
+struct ExpectedLine {
+  double x1, y1, x2, y2;
+  int width, style;
+  bool box;
+};
+
+// Every text comes before every line, and the lines are exactly `expected`
+// scaled by s (pens unscaled, all black).
+inline void expectTextsThenLines(const Page& page, const std::vector<ExpectedLine>& expected, double s) {
+  const size_t textCount = textsOf(page).size();
+  for (size_t i = 0; i < page.ops.size(); ++i)
+    EXPECT_EQ(std::holds_alternative<TextOp>(page.ops[i]), i < textCount) << "op " << i;
+
+  const std::vector<LineOp> lines = linesOf(page);
+  ASSERT_EQ(lines.size(), expected.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i));
+    EXPECT_NEAR(lines[i].x1, expected[i].x1 * s, kTolerance);
+    EXPECT_NEAR(lines[i].y1, expected[i].y1 * s, kTolerance);
+    EXPECT_NEAR(lines[i].x2, expected[i].x2 * s, kTolerance);
+    EXPECT_NEAR(lines[i].y2, expected[i].y2 * s, kTolerance);
+    EXPECT_EQ(lines[i].width, expected[i].width);
+    EXPECT_EQ(lines[i].style, expected[i].style);
+    EXPECT_EQ(lines[i].box, expected[i].box);
+    EXPECT_EQ(lines[i].color, kBlack);
+  }
 }
 
 }  // namespace quillet::sheettest

@@ -86,12 +86,7 @@ TEST_P(ReadWriteTest, PrintsItsTextsBracketsAndNumbers) {
 // practice grid, each column's box followed by its dividers.
 TEST_P(ReadWriteTest, DrawsTheHeaderBoxThenThePracticeGrid) {
   const ReadWriteCase& c = GetParam();
-  struct Line {
-    double x1, y1, x2, y2;
-    int width, style;
-    bool box;
-  };
-  std::vector<Line> expected = {
+  std::vector<ExpectedLine> expected = {
       {15, 15, 160, 15, 6, kSolid, false}, {15, 15, 15, 33, 6, kSolid, false},
       {15, 33, 160, 33, 6, kSolid, false}, {160, 15, 160, 33, 6, kSolid, false},
       {79, 15, 79, 33, 6, kSolid, false},  {85, 15, 85, 33, 3, kSolid, false},
@@ -112,23 +107,7 @@ TEST_P(ReadWriteTest, DrawsTheHeaderBoxThenThePracticeGrid) {
     SCOPED_TRACE(paperName(paper).toStdString());
     const double s = paperScale(paper);
     const Page page = drawnPage(c.procedure, paper);
-    const size_t textCount = textsOf(page).size();
-    for (size_t i = 0; i < page.ops.size(); ++i)
-      EXPECT_EQ(std::holds_alternative<TextOp>(page.ops[i]), i < textCount) << "op " << i;
-
-    const std::vector<LineOp> lines = linesOf(page);
-    ASSERT_EQ(lines.size(), expected.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-      SCOPED_TRACE("line " + std::to_string(i));
-      EXPECT_NEAR(lines[i].x1, expected[i].x1 * s, kTolerance);
-      EXPECT_NEAR(lines[i].y1, expected[i].y1 * s, kTolerance);
-      EXPECT_NEAR(lines[i].x2, expected[i].x2 * s, kTolerance);
-      EXPECT_NEAR(lines[i].y2, expected[i].y2 * s, kTolerance);
-      EXPECT_EQ(lines[i].width, expected[i].width);
-      EXPECT_EQ(lines[i].style, expected[i].style);
-      EXPECT_EQ(lines[i].box, expected[i].box);
-      EXPECT_EQ(lines[i].color, kBlack);
-    }
+    expectTextsThenLines(page, expected, s);
   }
 }
 

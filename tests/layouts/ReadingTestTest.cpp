@@ -14,12 +14,6 @@ struct ExpectedText {
   double x, y, size;
 };
 
-struct ExpectedLine {
-  double x1, y1, x2, y2;
-  int width;
-  bool box;
-};
-
 struct ReadingTestCase {
   const char* name;
   void (*procedure)(Sheet&);
@@ -54,11 +48,12 @@ const ReadingTestCase kCases[] = {
 // The same on every band: header box, then the reading boxes.
 std::vector<ExpectedLine> expectedLines() {
   std::vector<ExpectedLine> lines = {
-      {15, 15, 160, 15, 6, false}, {15, 15, 15, 33, 6, false},   {15, 33, 160, 33, 6, false},
-      {160, 15, 160, 33, 6, false}, {79, 15, 79, 33, 6, false},  {85, 15, 85, 33, 3, false},
-      {143, 15, 143, 33, 3, false},
+      {15, 15, 160, 15, 6, kSolid, false},  {15, 15, 15, 33, 6, kSolid, false},
+      {15, 33, 160, 33, 6, kSolid, false},  {160, 15, 160, 33, 6, kSolid, false},
+      {79, 15, 79, 33, 6, kSolid, false},   {85, 15, 85, 33, 3, kSolid, false},
+      {143, 15, 143, 33, 3, kSolid, false},
   };
-  for (int k = 0; k < 10; ++k) lines.push_back({85, 42 + 19.0 * k, 160, 57 + 19.0 * k, 3, true});
+  for (int k = 0; k < 10; ++k) lines.push_back({85, 42 + 19.0 * k, 160, 57 + 19.0 * k, 3, kSolid, true});
   return lines;
 }
 
@@ -96,23 +91,7 @@ TEST_P(ReadingTestTest, DrawsTheHeaderBoxAndReadingBoxesOverTheTexts) {
     const double s = paperScale(paper);
     const Page page = drawnPage(c.procedure, paper);
 
-    const size_t textCount = textsOf(page).size();
-    for (size_t i = 0; i < page.ops.size(); ++i)
-      EXPECT_EQ(std::holds_alternative<TextOp>(page.ops[i]), i < textCount) << "op " << i;
-
-    const std::vector<LineOp> lines = linesOf(page);
-    ASSERT_EQ(lines.size(), expected.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-      SCOPED_TRACE("line " + std::to_string(i));
-      EXPECT_NEAR(lines[i].x1, expected[i].x1 * s, kTolerance);
-      EXPECT_NEAR(lines[i].y1, expected[i].y1 * s, kTolerance);
-      EXPECT_NEAR(lines[i].x2, expected[i].x2 * s, kTolerance);
-      EXPECT_NEAR(lines[i].y2, expected[i].y2 * s, kTolerance);
-      EXPECT_EQ(lines[i].width, expected[i].width);
-      EXPECT_EQ(lines[i].box, expected[i].box);
-      EXPECT_EQ(lines[i].style, kSolid);
-      EXPECT_EQ(lines[i].color, kBlack);
-    }
+    expectTextsThenLines(page, expected, s);
   }
 }
 
