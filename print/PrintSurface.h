@@ -29,7 +29,7 @@ class PrintSurface {
   double CurrentY = 0;
   int DrawWidth = 1;
   int DrawStyle = kSolid;
-  QRgb ForeColor = kBlack;
+  Rgb ForeColor = kBlack;
   int Copies = 1;
   int Orientation = 1;
 
@@ -39,6 +39,8 @@ class PrintSurface {
   // The paper the documents are meant for (for outputs that choose the paper
   // themselves, such as a PDF file).
   Paper paper = Paper::B5;
+  // The title the documents carry (a PDF's metadata, a print job's name).
+  QString title;
 
   // Height of one line of text: the em size, no extra leading.
   double lineHeight() const { return FontSize * 25.4 / 72.0; }
@@ -46,8 +48,8 @@ class PrintSurface {
   // Draws text at (CurrentX, CurrentY), then ends the line (CurrentY += h).
   // An empty text draws nothing and only ends the line.
   void Print(const QString& text);
-  void Line(double x1, double y1, double x2, double y2, QRgb color);
-  void Box(double x1, double y1, double x2, double y2, QRgb color);
+  void Line(double x1, double y1, double x2, double y2, Rgb color);
+  void Box(double x1, double y1, double x2, double y2, Rgb color);
   void NewPage();
   // Ends the page and the document. Does nothing when nothing has been drawn
   // since the previous EndDoc.
