@@ -25,9 +25,11 @@ WorkingCopyReader openWorkingCopy(const PrintSettings& settings) {
 
 // The exercise's title: the working copy's first line, read on its own so
 // the sheets still read every line from the start.
+// A title is a short line; a longer one is cut where no title reaches.
 QString exerciseTitle(const PrintSettings& settings) {
+  constexpr qsizetype kMaxTitleLength = 200;
   WorkingCopyReader reader = openWorkingCopy(settings);
-  return reader.lineCount() > 0 ? reader.nextLine().trimmed() : QString();
+  return reader.lineCount() > 0 ? reader.nextLine().left(kMaxTitleLength).trimmed() : QString();
 }
 
 // Starts an extra page: a new page, millimetres, and the font rule again.

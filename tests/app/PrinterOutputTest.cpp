@@ -1,7 +1,7 @@
 // The printer output on real print jobs: a private CUPS scheduler with a
 // queue that prints PDF into a file, and Qt's own "print to file".
 
-#include "CupsFixture.h"
+#include "support/CupsFixture.h"
 
 #include "app/printing/DefaultPrinter.h"
 #include "app/printing/PrinterOutput.h"

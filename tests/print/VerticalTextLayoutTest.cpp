@@ -4,9 +4,8 @@
 #include "print/ShapingFont.h"
 #include "print/VerticalLayout.h"
 
-#include "print/GuiApplicationForTests.h"
 
-#include <QFontDatabase>
+#include "print/FontConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +30,8 @@ TEST(PrintableCodePointsTest, DropsControlsAndUnpairedSurrogatesKeepsPairs) {
 
 class VerticalLayoutTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { test::ensureGuiApplication(); }
   void SetUp() override {
-    if (!QFontDatabase::hasFamily(QStringLiteral("IPAGothic"))) GTEST_SKIP() << "IPAGothic is not installed";
+    if (!isFamilyInstalled(QStringLiteral("IPAGothic"))) GTEST_SKIP() << "IPAGothic is not installed";
   }
   const FontChain& gothic() const { return FontChain::forName(QStringLiteral("@ＭＳゴシック"), false); }
   ColumnLayout layOut(const QString& text, double maxLength = 1e6) const {
