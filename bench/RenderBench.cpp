@@ -3,7 +3,7 @@
 
 #include "print/PageRaster.h"
 #include "print/PdfOutput.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "cli/PrinterOptions.h"
 #include "data/KanjiDataFile.h"
 #include "data/Shuffle.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 
 #include <QCoreApplication>
 

@@ -1,13 +1,13 @@
 // The printer output on real print jobs: a private CUPS scheduler with a
-// queue that prints PDF into a file, and Qt's own "print to file".
+// queue that prints PDF into a file, and "print to file" chosen in Qt's dialog.
 
 #include "support/CupsFixture.h"
 
 #include "app/printing/DefaultPrinter.h"
 #include "app/printing/PrinterOutput.h"
 #include "print/Document.h"
+#include "job/PrintJob.h"
 #include "print/PageRenderer.h"
-#include "print/PrintJob.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

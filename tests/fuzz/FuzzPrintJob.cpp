@@ -2,7 +2,7 @@
 // rendered to PDF by cairo.
 
 #include "print/PdfOutput.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 
 #include <cstdint>
 #include <cstdlib>

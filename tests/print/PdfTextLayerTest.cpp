@@ -5,7 +5,7 @@
 #include "data/Cp932.h"
 #include "print/FontConfig.h"
 #include "print/PdfOutput.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 #include "support/TestSupport.h"
 
 #include <QProcess>

@@ -10,7 +10,7 @@
 
 #include "print/FontConfig.h"
 #include "print/PdfOutput.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 #include "support/RasterCompare.h"
 #include "support/TestSupport.h"
 
