@@ -1,12 +1,13 @@
-// How long the print side takes: drawing a worksheet job on the surface and
-// rendering it to PDF in memory.
+// How long the print side takes: drawing a worksheet job on the surface,
+// rendering it to PDF in memory, and drawing a page for the screen.
 
+#include "print/PageRaster.h"
 #include "print/PdfOutput.h"
 #include "job/PrintJob.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <vector>
 
 using namespace quillet;
 
@@ -47,16 +48,33 @@ void BM_RenderWorksheetPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderWorksheetPdf)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 
+// Template 3 with the practice squares and the reading test: three pages.
+// Less the one-page figure, this is what further pages cost.
+void BM_RenderThreePagePdf(benchmark::State& state) {
+  const Document document = drawJob(3, AnswerOption::ReadingTest, true);
+  renderPdf(document);
+  for (auto _ : state) benchmark::DoNotOptimize(renderPdf(document));
+  state.counters["pages"] = double(document.pages.size());
+  state.counters["bytes"] = double(renderPdf(document).size());
+}
+BENCHMARK(BM_RenderThreePagePdf)->Unit(benchmark::kMillisecond);
+
+// A worksheet page for the screen: A4 at 96 dpi, turned as read.
+void BM_RenderWorksheetImage96Dpi(benchmark::State& state) {
+  const Document document = drawJob(int(state.range(0)), AnswerOption::None, false);
+  const PixelSize size = sheetPixelSize(Paper::A4, 96, true);
+  std::vector<unsigned char> pixels(size_t(size.width) * size_t(size.height) * 4);
+  for (auto _ : state) {
+    renderPageToBuffer(pixels.data(), size.width, size.height, size.width * 4, document.pages.front(), Paper::A4, 96,
+                       true);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(BM_RenderWorksheetImage96Dpi)->Arg(0)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();
 
 namespace {
 

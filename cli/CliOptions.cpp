@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "cli/PrinterOptions.h"
+
 namespace quillet {
 
 QString cliUsage() {
@@ -14,9 +16,11 @@ QString cliUsage() {
       "  --practice-squares    add the practice-square page\n"
       "  --font NAME           print with this font (as chosen with the font command)\n"
       "  --shuffle             put the questions in a random order first\n"
-      "  --copies N            copies of each document (kept in the job; a PDF holds each page once)\n"
-      "  --orientation portrait|landscape\n"
       "  -o, --output OUT.pdf  where to write; a second document goes to OUT-2.pdf\n"
+      "  --printer [QUEUE]     print on a printer queue instead (the default printer\n"
+      "                        without QUEUE), one print job per document\n"
+      "  --copies N            copies of each document (printer only)\n"
+      "  --orientation portrait|landscape  (printer only)\n"
       "  -h, --help            show this help\n");
 }
 
@@ -59,6 +63,8 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       options.settings.practiceSquares = true;
     } else if (arg == QStringLiteral("--shuffle")) {
       options.shuffle = true;
+    } else if (arg == QStringLiteral("--printer")) {
+      takePrinterOption(arguments, &i, hasInlineValue ? std::optional<QString>(value) : std::nullopt, &options);
     } else if (arg == QStringLiteral("--template") || arg == QStringLiteral("--paper") ||
                arg == QStringLiteral("--answers") || arg == QStringLiteral("--font") ||
                arg == QStringLiteral("--copies") || arg == QStringLiteral("--orientation") ||
@@ -83,10 +89,12 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       } else if (arg == QStringLiteral("--copies")) {
         if (!parseInt(*v, 1, 32767, &options.copies))
           return fail(QStringLiteral("--copies takes a number from 1 to 32767, not '%1'").arg(*v));
+        options.copiesGiven = true;
       } else if (arg == QStringLiteral("--orientation")) {
         if (*v == QStringLiteral("portrait")) options.orientation = 1;
         else if (*v == QStringLiteral("landscape")) options.orientation = 2;
         else return fail(QStringLiteral("--orientation takes portrait or landscape, not '%1'").arg(*v));
+        options.orientationGiven = true;
       } else {
         options.outputPath = *v;
       }
@@ -97,8 +105,11 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
     }
   }
   if (options.help) return options;
+  settlePrinterQueue(&options, &positional);
   if (positional.size() != 1) return fail(QStringLiteral("give exactly one exercise file"));
-  if (options.outputPath.isEmpty()) return fail(QStringLiteral("give the output file with -o OUT.pdf"));
+  if (!checkPrinterOptions(options, error)) return std::nullopt;
+  if (options.outputPath.isEmpty() && !options.printer)
+    return fail(QStringLiteral("give the output file with -o OUT.pdf"));
   options.dataFile = positional.first();
   return options;
 }

@@ -17,6 +17,12 @@ struct CliOptions {
   bool shuffle = false;
   int copies = 1;
   int orientation = 1;
+  bool copiesGiven = false, orientationGiven = false;
+  // --printer: print through the print system instead of writing PDFs; an
+  // empty queue is the default printer.
+  bool printer = false;
+  QString printerQueue;
+  bool printerQueueIsNextArgument = false;  // while parsing: "--printer X" may yet prove X the exercise file
   bool help = false;
 };
 

@@ -2,12 +2,12 @@
 // print job as the main window. Writes nothing beside the data file.
 
 #include "cli/CliOptions.h"
+#include "cli/PrinterOptions.h"
 #include "data/KanjiDataFile.h"
 #include "data/Shuffle.h"
-#include "print/PdfOutput.h"
 #include "job/PrintJob.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -30,9 +30,7 @@ void quietMessageHandler(QtMsgType type, const QMessageLogContext&, const QStrin
 
 int main(int argc, char** argv) {
   qInstallMessageHandler(quietMessageHandler);
-  // Fonts need a GUI application object, but never a display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QCoreApplication app(argc, argv);
 
   QString error;
   const std::optional<CliOptions> parsed = parseCliOptions(app.arguments().mid(1), &error);
@@ -70,13 +68,12 @@ int main(int argc, char** argv) {
     settings.chosenFontName = options.fontName;
   }
   FixedPrinterDialog dialog(options.copies, options.orientation);
-  PdfFileOutput output(options.outputPath);
-  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output);
+  CliOutput output(options);
+  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output.output());
   if (!result.ok) {
     printError(result.message + (result.detail.isEmpty() ? QString() : QStringLiteral(" (") + result.detail + QStringLiteral(")")));
     return 1;
   }
-  for (const QString& file : output.writtenFiles())
-    std::printf("%s\n", file.toLocal8Bit().constData());
+  for (const QString& line : output.delivered()) std::printf("%s\n", line.toLocal8Bit().constData());
   return 0;
 }

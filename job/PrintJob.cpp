@@ -23,6 +23,15 @@ WorkingCopyReader openWorkingCopy(const PrintSettings& settings) {
   return reader;
 }
 
+// The exercise's title: the working copy's first line, read on its own so
+// the sheets still read every line from the start.
+// A title is a short line; a longer one is cut where no title reaches.
+QString exerciseTitle(const PrintSettings& settings) {
+  constexpr qsizetype kMaxTitleLength = 200;
+  WorkingCopyReader reader = openWorkingCopy(settings);
+  return reader.lineCount() > 0 ? reader.nextLine().left(kMaxTitleLength).trimmed() : QString();
+}
+
 // Starts an extra page: a new page, millimetres, and the font rule again.
 void beginExtraPage(PrintSurface& surface, const PrintSettings& settings) {
   surface.NewPage();
@@ -46,7 +55,7 @@ void drawAnswerStrip(Sheet& sheet) {
   sheet.penWidth(1);
   sheet.penStyle(kDot);
   sheet.line(15, 215, 160, 215, QBColor(12));
-  const QRgb noted = sheet.surface().ForeColor;
+  const Rgb noted = sheet.surface().ForeColor;
   sheet.color(QBColor(12));
   sheet.size(9);
   for (int k = 0; k < 5; ++k) sheet.dataLine(15 + 30 * k, 220);
@@ -63,7 +72,7 @@ void drawAnswerPage(Sheet& sheet) {
 void drawAnswerCopy(Sheet& sheet, const TemplateProcedures& procedures) {
   procedures.questions(sheet);
   procedures.frame(sheet);
-  const QRgb noted = sheet.surface().ForeColor;
+  const Rgb noted = sheet.surface().ForeColor;
   sheet.color(QBColor(12));
   sheet.size(12);
   for (int k = 0; k < 10; ++k) sheet.dataLine(120, 48 + 19 * k);
@@ -78,6 +87,7 @@ void runSteps(const PrintSettings& settings, PrintSurface& surface, PrinterDialo
 
   WorkingCopyReader reader = openWorkingCopy(settings);
   surface.paper = settings.paper;
+  surface.title = exerciseTitle(settings);
   Sheet sheet(surface, settings.paper, &reader);
   surface.ScaleMode = 6;
   SelectPrintFont(surface, settings.chosenFontName);
@@ -139,7 +149,7 @@ void SelectPrintFont(PrintSurface& surface, const QString& chosenFontName) {
 
 PrintJobResult RunPrintJob(const PrintSettings& settings, PrintSurface& surface,
                            PrinterDialog& dialog, PrintOutput& output) {
-  const QRgb colourBefore = surface.ForeColor;
+  const Rgb colourBefore = surface.ForeColor;
   PrintJobResult result;
   try {
     runSteps(settings, surface, dialog);

@@ -56,12 +56,12 @@ class Sheet {
 
   void penWidth(int w) { surface_.DrawWidth = w; }
   void penStyle(PenStyle style) { surface_.DrawStyle = style; }
-  void color(QRgb c) { surface_.ForeColor = c; }
+  void color(Rgb c) { surface_.ForeColor = c; }
 
-  void line(double x1, double y1, double x2, double y2, QRgb c = kBlack) {
+  void line(double x1, double y1, double x2, double y2, Rgb c = kBlack) {
     surface_.Line(x1 * s_, y1 * s_, x2 * s_, y2 * s_, c);
   }
-  void box(double x1, double y1, double x2, double y2, QRgb c = kBlack) {
+  void box(double x1, double y1, double x2, double y2, Rgb c = kBlack) {
     surface_.Box(x1 * s_, y1 * s_, x2 * s_, y2 * s_, c);
   }
 

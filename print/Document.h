@@ -4,19 +4,30 @@
 
 #include "print/Paper.h"
 
-#include <QRgb>
 #include <QString>
 
+#include <cstdint>
 #include <variant>
 #include <vector>
 
 namespace quillet {
 
-inline constexpr QRgb kBlack = qRgb(0, 0, 0);  // QBColor(0)
-inline constexpr QRgb kRed = qRgb(255, 0, 0);  // QBColor(12)
+// A colour as 0xAARRGGBB, the layout Qt's QRgb uses too, so the windows can
+// pass it straight to Qt while the core needs no Qt Gui.
+using Rgb = std::uint32_t;
+
+constexpr Rgb rgb(int r, int g, int b) {
+  return 0xff000000u | (Rgb(r & 0xff) << 16) | (Rgb(g & 0xff) << 8) | Rgb(b & 0xff);
+}
+constexpr int redOf(Rgb c) { return int((c >> 16) & 0xff); }
+constexpr int greenOf(Rgb c) { return int((c >> 8) & 0xff); }
+constexpr int blueOf(Rgb c) { return int(c & 0xff); }
+
+inline constexpr Rgb kBlack = rgb(0, 0, 0);  // QBColor(0)
+inline constexpr Rgb kRed = rgb(255, 0, 0);  // QBColor(12)
 
 // QBColor(n) for the two palette entries the program uses.
-QRgb QBColor(int n);
+Rgb QBColor(int n);
 
 enum PenStyle : int { kSolid = 0, kDot = 2 };
 
@@ -46,14 +57,14 @@ struct TextOp {
   double x = 0, y = 0;
   QString text;
   FontAttributes font;
-  QRgb color = kBlack;
+  Rgb color = kBlack;
   std::vector<TextMark> marks;  // none for most texts
 };
 
 // A line, or the outline of a box with the two points as opposite corners.
 struct LineOp {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  QRgb color = kBlack;
+  Rgb color = kBlack;
   int width = 1;  // device pixels, never scaled
   int style = kSolid;
   bool box = false;
@@ -67,6 +78,7 @@ struct Page {
 
 struct Document {
   std::vector<Page> pages;
+  QString title;  // the exercise file's first line; the PDF's and the print job's title
   int copies = 1;
   int orientation = 1;  // 1 portrait, 2 landscape
   Paper paper = Paper::B5;

@@ -1,9 +1,7 @@
 #include "print/FontResolver.h"
 
+#include "print/FontConfig.h"
 #include "print/ShapingFont.h"
-
-#include <QCoreApplication>
-#include <QFontDatabase>
 
 #include <map>
 #include <utility>
@@ -38,21 +36,10 @@ void appendUnique(QStringList& list, const QString& family) {
 using ChainKey = std::pair<QString, bool>;
 using ChainCache = std::map<ChainKey, std::unique_ptr<FontChain>>;
 
-void clearChains();
-
-// Never destroyed at exit; emptied with the font cache while the
-// application object still exists (see ShapingFont).
+// Lives as long as the process, like the fonts the chains point at.
 ChainCache& chains() {
-  static ChainCache* instance = [] {
-    qAddPostRoutine(&clearChains);
-    return new ChainCache;
-  }();
+  static ChainCache* instance = new ChainCache;
   return *instance;
-}
-
-void clearChains() {
-  chains().clear();
-  ShapingFont::clearCache();
 }
 
 }  // namespace
@@ -90,9 +77,7 @@ QStringList fallbackFamilies(const QString& fontName, const std::function<bool(c
 }
 
 QStringList fallbackFamilies(const QString& fontName) {
-  return fallbackFamilies(
-      fontName, [](const QString& family) { return QFontDatabase::hasFamily(family); },
-      QFontDatabase::families(QFontDatabase::Japanese));
+  return fallbackFamilies(fontName, &isFamilyInstalled, installedJapaneseFamilies());
 }
 
 const FontChain& FontChain::forName(const QString& fontName, bool bold) {

@@ -32,10 +32,9 @@ QStringList fallbackFamilies(const QString& fontName,
 // The same, for the fonts installed on this machine.
 QStringList fallbackFamilies(const QString& fontName);
 
-// The loaded fonts of a font name, in fallback order. Fonts are loaded only
-// when a character needs them, and kept for the life of the application:
-// chains and fonts live in a cache that is emptied when the application
-// object goes away. For the user-interface thread only.
+// The loaded fonts of a font name, in fallback order, as fontconfig finds
+// them. Fonts are loaded only when a character needs them, and kept for the
+// life of the process. For one thread only (the user-interface thread).
 class FontChain {
  public:
   static const FontChain& forName(const QString& fontName, bool bold);

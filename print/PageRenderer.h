@@ -1,10 +1,11 @@
 #pragma once
-// Paints the pages of a document on a Qt paint device. The only place,
-// with VerticalText, that knows about device pixels and fonts.
+// Draws the pages of a document with cairo, on any surface: a PDF, a
+// printer's PDF, an image for the screen. The only place, with
+// VerticalText, that knows about pens and fonts.
 
 #include "print/Document.h"
 
-class QPainter;
+#include <cairo.h>
 
 namespace quillet {
 
@@ -12,11 +13,13 @@ namespace quillet {
 // inch (4.233 mm) from the paper's top and left edges, a usual printer
 // margin, the same on every paper.
 inline constexpr double kPdfOriginMm = 100 * 25.4 / 600;
-inline constexpr int kPdfDotsPerInch = 600;
 
-// Paints one page. The painter's coordinates must be millimetres from the
-// printable area's top-left corner; devicePixelsPerInch turns pen widths
-// (device pixels) into millimetres.
-void renderPage(QPainter& painter, const Page& page, double devicePixelsPerInch);
+// Pen widths are dots of a 600-dpi printer: 6 dots draw 0.254 mm on every
+// surface, never scaled with the resolution of the screen or the paper.
+inline constexpr int kPenDotsPerInch = 600;
+
+// Draws one page. The context's user space must be millimetres from the
+// printable area's top-left corner; its state is left as it was.
+void renderPage(cairo_t* cr, const Page& page);
 
 }  // namespace quillet

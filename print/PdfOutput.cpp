@@ -2,45 +2,61 @@
 
 #include "data/AtomicFile.h"
 #include "print/PageRenderer.h"
-#include "print/PdfSubsetFontNames.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+
+#include <cairo-pdf.h>
+
+#include <span>
 
 namespace quillet {
+namespace {
 
-QByteArray renderPdf(const Document& document) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&buffer);
-    writer.setCreator(QStringLiteral("Quillet"));
-    writer.setTitle(QStringLiteral("クイレット"));
-    writer.setResolution(kPdfDotsPerInch);
-    const QSizeF paper = paperSizeMm(document.paper);
-    writer.setPageLayout(QPageLayout(QPageSize(paper, QPageSize::Millimeter), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    QPainter painter(&writer);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double pxPerMm = kPdfDotsPerInch / 25.4;
-    for (size_t i = 0; i < document.pages.size(); ++i) {
-      if (i > 0) writer.newPage();
-      painter.save();
-      painter.scale(pxPerMm, pxPerMm);
-      painter.translate(kPdfOriginMm, kPdfOriginMm);
-      renderPage(painter, document.pages[i], kPdfDotsPerInch);
-      painter.restore();
-    }
-    painter.end();
-  }
-  return tagSubsetFontNames(bytes);
+constexpr double kPointsPerMm = 72 / 25.4;
+
+cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<QByteArray*>(closure)->append(reinterpret_cast<const char*>(data), qsizetype(length));
+  return CAIRO_STATUS_SUCCESS;
 }
+
+QByteArray renderDocuments(std::span<const Document> documents) {
+  QByteArray bytes;
+  const Paper firstPaper = documents.empty() ? Paper::A4 : documents.front().paper;
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(&appendTo, &bytes, paperSizeMm(firstPaper).width() * kPointsPerMm,
+                                          paperSizeMm(firstPaper).height() * kPointsPerMm);
+  const QByteArray title = documents.empty() ? QByteArray() : documents.front().title.toUtf8();
+  if (!title.isEmpty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.constData());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Quillet");
+  cairo_t* cr = cairo_create(surface);
+  for (const Document& document : documents) {
+    const QSizeF paper = paperSizeMm(document.paper);
+    for (const Page& page : document.pages) {
+      // The size applies from the page about to be drawn on.
+      cairo_pdf_surface_set_size(surface, paper.width() * kPointsPerMm, paper.height() * kPointsPerMm);
+      cairo_save(cr);
+      cairo_scale(cr, kPointsPerMm, kPointsPerMm);
+      cairo_translate(cr, kPdfOriginMm, kPdfOriginMm);
+      renderPage(cr, page);
+      cairo_restore(cr);
+      cairo_show_page(cr);
+    }
+  }
+  cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) return QByteArray();
+  return bytes;
+}
+
+}  // namespace
+
+QByteArray renderPdf(const std::vector<Document>& documents) { return renderDocuments(documents); }
+
+QByteArray renderPdf(const Document& document) { return renderDocuments(std::span<const Document>(&document, 1)); }
 
 QString numberedPdfPath(const QString& path, int index) {
   if (index == 0) return path;

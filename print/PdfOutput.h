@@ -9,9 +9,16 @@
 
 namespace quillet {
 
-// Renders a document to PDF bytes: pages of its paper size, printable origin
-// kPdfOriginMm from the corner, fonts embedded as subsets.
+// Renders a document to PDF bytes with cairo: pages of its paper size,
+// printable origin kPdfOriginMm from the corner, fonts embedded as tagged
+// subsets whose Unicode maps name the characters each glyph shows, the
+// document's title and "Quillet" as creator in the metadata. Empty when
+// cairo fails.
 QByteArray renderPdf(const Document& document);
+
+// One PDF with the pages of all documents in order, each page in its own
+// document's paper size; the title is the first document's.
+QByteArray renderPdf(const std::vector<Document>& documents);
 
 // The path of the n-th document of a job: the first at the path itself, the
 // second with "-2" before the extension ("sheet.pdf" -> "sheet-2.pdf").

@@ -23,11 +23,11 @@ void PrintSurface::Print(const QString& text, std::vector<TextMark> marks) {
   CurrentY += lineHeight();
 }
 
-void PrintSurface::Line(double x1, double y1, double x2, double y2, QRgb color) {
+void PrintSurface::Line(double x1, double y1, double x2, double y2, Rgb color) {
   currentPage().ops.emplace_back(LineOp{x1, y1, x2, y2, color, DrawWidth, DrawStyle, false});
 }
 
-void PrintSurface::Box(double x1, double y1, double x2, double y2, QRgb color) {
+void PrintSurface::Box(double x1, double y1, double x2, double y2, Rgb color) {
   currentPage().ops.emplace_back(LineOp{x1, y1, x2, y2, color, DrawWidth, DrawStyle, true});
 }
 
@@ -41,6 +41,7 @@ void PrintSurface::EndDoc() {
   current_.copies = Copies;
   current_.orientation = Orientation;
   current_.paper = paper;
+  current_.title = title;
   finished_.push_back(std::move(current_));
   current_ = Document{};
   open_ = false;

@@ -29,7 +29,7 @@ class PrintSurface {
   double CurrentY = 0;
   int DrawWidth = 1;
   int DrawStyle = kSolid;
-  QRgb ForeColor = kBlack;
+  Rgb ForeColor = kBlack;
   int Copies = 1;
   int Orientation = 1;
 
@@ -39,6 +39,8 @@ class PrintSurface {
   // The paper the documents are meant for (for outputs that choose the paper
   // themselves, such as a PDF file).
   Paper paper = Paper::B5;
+  // The title the documents carry (a PDF's metadata, a print job's name).
+  QString title;
 
   // Height of one line of text: the em size, no extra leading.
   double lineHeight() const { return FontSize * 25.4 / 72.0; }
@@ -48,8 +50,8 @@ class PrintSurface {
   void Print(const QString& text);
   // The same for a text with ruby or side lines on parts of it.
   void Print(const QString& text, std::vector<TextMark> marks);
-  void Line(double x1, double y1, double x2, double y2, QRgb color);
-  void Box(double x1, double y1, double x2, double y2, QRgb color);
+  void Line(double x1, double y1, double x2, double y2, Rgb color);
+  void Box(double x1, double y1, double x2, double y2, Rgb color);
   void NewPage();
   // Ends the page and the document. Does nothing when nothing has been drawn
   // since the previous EndDoc.

@@ -1,9 +1,11 @@
 #include "print/ShapingFont.h"
 
-#include <QCoreApplication>
-#include <QFont>
-#include <QFontDatabase>
+#include "print/FontConfig.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <cairo-ft.h>
+#include <hb-ft.h>
 #include <hb-ot.h>
 
 #include <map>
@@ -13,51 +15,45 @@
 namespace quillet {
 namespace {
 
-// HarfBuzz asks for tables one by one; they come from the QRawFont, so
-// shaping and painting always see the same font file.
-hb_blob_t* referenceTable(hb_face_t*, hb_tag_t tag, void* userData) {
-  if (tag == 0) return nullptr;  // the whole-file blob: not available, not needed
-  char name[5] = {};
-  hb_tag_to_string(tag, name);
-  auto* bytes = new QByteArray(static_cast<const QRawFont*>(userData)->fontTable(name));
-  if (bytes->isEmpty()) {
-    delete bytes;
-    return nullptr;
-  }
-  return hb_blob_create(bytes->constData(), static_cast<unsigned>(bytes->size()), HB_MEMORY_MODE_READONLY, bytes,
-                        [](void* p) { delete static_cast<QByteArray*>(p); });
+FT_Library freeType() {
+  static FT_Library library = [] {
+    FT_Library created = nullptr;
+    if (FT_Init_FreeType(&created) != 0) created = nullptr;
+    return created;
+  }();
+  return library;
 }
 
-hb_face_t* createFace(const QRawFont& raw) {
-  hb_face_t* face = hb_face_create_for_tables(referenceTable, new QRawFont(raw),
-                                              [](void* p) { delete static_cast<QRawFont*>(p); });
-  hb_face_set_upem(face, static_cast<unsigned>(raw.unitsPerEm()));
+// A face of the file, or null when it is no scalable font with a character map.
+FT_Face openFace(const FontFile& file) {
+  FT_Library library = freeType();
+  FT_Face face = nullptr;
+  if (!library || FT_New_Face(library, file.path.constData(), file.index, &face) != 0) return nullptr;
+  if (!FT_IS_SCALABLE(face) || !face->charmap || face->units_per_EM == 0) {
+    FT_Done_Face(face);
+    return nullptr;
+  }
   return face;
 }
 
-QRawFont rawFontOf(const QString& family, bool bold) {
-  QFont font(family);
-  font.setPixelSize(int(kEmUnits));
-  font.setBold(bold);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  // Any writing system: asking for Japanese would swap a family without
-  // Japanese (the Latin of a chosen font) for one with it.
-  QRawFont raw = QRawFont::fromFont(font, QFontDatabase::Any);
-  if (!raw.isValid() || raw.unitsPerEm() <= 0 || raw.fontTable("cmap").isEmpty()) return QRawFont();
-  return raw;
+// cairo keeps the FreeType face it draws with until its own font face goes.
+cairo_font_face_t* cairoFaceOver(FT_Face face) {
+  cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_NO_HINTING);
+  static const cairo_user_data_key_t key{};
+  FT_Reference_Face(face);
+  if (cairo_font_face_set_user_data(cairoFace, &key, face, [](void* p) { FT_Done_Face(static_cast<FT_Face>(p)); }) !=
+      CAIRO_STATUS_SUCCESS)
+    FT_Done_Face(face);
+  return cairoFace;
 }
 
 using CacheKey = std::pair<QString, bool>;
 using Cache = std::map<CacheKey, std::unique_ptr<ShapingFont>>;
 
-// Never destroyed at exit: fonts must be released while the application
-// object (and with it the font database) still exists, which the post
-// routine does. A static object's destructor would run too late.
+// Lives as long as the process: fonts are loaded once per run and every
+// chain points into this cache.
 Cache& cache() {
-  static Cache* instance = [] {
-    qAddPostRoutine(&ShapingFont::clearCache);
-    return new Cache;
-  }();
+  static Cache* instance = new Cache;
   return *instance;
 }
 
@@ -79,33 +75,41 @@ const ShapingFont* ShapingFont::load(const QString& family, bool bold) {
 
   std::unique_ptr<ShapingFont> loaded;
   if (!bold) {
-    // Font matching would quietly hand out some other font for a missing one.
-    QRawFont raw = QFontDatabase::hasFamily(family) ? rawFontOf(family, false) : QRawFont();
-    if (raw.isValid()) {
-      hb_face_t* face = createFace(raw);
-      loaded.reset(new ShapingFont(std::move(raw), face));
+    const std::optional<FontFile> file = fontFileOf(family, false);
+    if (FT_Face face = file ? openFace(*file) : nullptr) {
+      loaded.reset(new ShapingFont(face, hb_ft_face_create_referenced(face), cairoFaceOver(face)));
+      FT_Done_Face(face);  // the HarfBuzz and cairo faces hold their own references
     }
   } else if (const ShapingFont* regular = load(family, false)) {
-    QRawFont raw = rawFontOf(family, true);
-    if (raw.isValid() && raw.fontTable("head") != regular->raw_.fontTable("head")) {
-      hb_face_t* face = createFace(raw);  // a bold face of its own
-      loaded.reset(new ShapingFont(std::move(raw), face));
+    const std::optional<FontFile> boldFile = fontFileOf(family, true);
+    const std::optional<FontFile> regularFile = fontFileOf(family, false);
+    FT_Face face = nullptr;
+    if (boldFile && regularFile && (boldFile->path != regularFile->path || boldFile->index != regularFile->index))
+      face = openFace(*boldFile);
+    if (face) {
+      loaded.reset(new ShapingFont(face, hb_ft_face_create_referenced(face), cairoFaceOver(face)));
+      FT_Done_Face(face);
     } else {
-      // No bold face: the regular outlines, thickened when painted. (The
-      // font engine's own emboldening shows in some paint engines only.)
-      loaded.reset(new ShapingFont(regular->raw_, hb_face_reference(regular->face_)));
+      // No bold face: the regular glyphs, thickened when drawn.
+      FT_Reference_Face(regular->ft_);
+      loaded.reset(new ShapingFont(regular->ft_, hb_face_reference(regular->face_),
+                                   cairo_font_face_reference(regular->cairo_)));
+      FT_Done_Face(regular->ft_);
       loaded->needsEmboldening_ = true;
     }
   }
   return fonts.emplace(key, std::move(loaded)).first->second.get();
 }
 
-void ShapingFont::clearCache() { cache().clear(); }
-
-ShapingFont::ShapingFont(QRawFont raw, hb_face_t* face) : raw_(std::move(raw)), face_(face) {
+ShapingFont::ShapingFont(FT_Face face, hb_face_t* hbFace, cairo_font_face_t* cairoFace)
+    : ft_(face), face_(hbFace), cairo_(cairoFace) {
+  FT_Reference_Face(ft_);
+  familyName_ = QString::fromUtf8(face->family_name ? face->family_name : "");
+  // Metrics straight from the font's tables in design units, as the layout
+  // has always measured them, whatever size FreeType is set to.
   hb_ = hb_font_create(face_);
   hb_ot_font_set_funcs(hb_);
-  const int upem = int(raw_.unitsPerEm());
+  const int upem = int(hb_face_get_upem(face_));
   hb_font_set_scale(hb_, upem, upem);
   unitScale_ = kEmUnits / upem;
 
@@ -114,7 +118,7 @@ ShapingFont::ShapingFont(QRawFont raw, hb_face_t* face) : raw_(std::move(raw)), 
   hb_position_t originX = 0, originY = 0;
   hb_font_extents_t extents{};
   hb_font_get_h_extents(hb_, &extents);
-  if (const quint32 ideograph = nominalGlyph(U'国'))
+  if (const std::uint32_t ideograph = nominalGlyph(U'国'))
     hb_font_get_glyph_v_origin(hb_, ideograph, &originX, &originY);
   else if (extents.ascender - extents.descender > 0)
     originY = hb_position_t(double(extents.ascender) * upem / double(extents.ascender - extents.descender));
@@ -122,28 +126,24 @@ ShapingFont::ShapingFont(QRawFont raw, hb_face_t* face) : raw_(std::move(raw)), 
     originY = upem;
   emBoxTop_ = originY * unitScale_;
 
-  strokeThickness_ = raw_.lineThickness() > 0 ? raw_.lineThickness() : kEmUnits / 20;
+  strokeThickness_ = face->underline_thickness > 0 ? face->underline_thickness * unitScale_ : kEmUnits / 20;
 }
 
 ShapingFont::~ShapingFont() {
   hb_font_destroy(hb_);
   hb_face_destroy(face_);
+  cairo_font_face_destroy(cairo_);
+  FT_Done_Face(ft_);
 }
 
-quint32 ShapingFont::nominalGlyph(char32_t c) const {
+std::uint32_t ShapingFont::nominalGlyph(char32_t c) const {
   hb_codepoint_t glyph = 0;
   return hb_font_get_nominal_glyph(hb_, c, &glyph) ? glyph : 0;
 }
 
-const QPainterPath& ShapingFont::outline(quint32 glyph) const {
-  auto it = outlines_.find(glyph);
-  if (it == outlines_.end()) it = outlines_.insert(glyph, raw_.pathForGlyph(glyph));
-  return *it;
-}
-
 bool ShapingFont::hasVerticalForm(char32_t c) const {
   if (auto it = verticalForms_.find(c); it != verticalForms_.end()) return it->second;
-  const quint32 nominal = nominalGlyph(c);
+  const std::uint32_t nominal = nominalGlyph(c);
   bool substituted = false;
   if (nominal != 0) {
     hb_buffer_t* buffer = hb_buffer_create();

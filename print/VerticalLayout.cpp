@@ -3,8 +3,10 @@
 #include "print/FontResolver.h"
 #include "print/ShapingFont.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace quillet {
 namespace {
@@ -30,17 +32,48 @@ void shape(std::u32string_view text, const TextRun& run, hb_buffer_t* buffer) {
   hb_shape(run.font->hbFont(), buffer, nullptr, 0);
 }
 
+// The extents of one run's clusters, handed on to its code points once the
+// run is placed.
+class RunExtents {
+ public:
+  RunExtents(const TextRun& run, double top) : start_(run.start), top_(top), clusters_(run.end - run.start) {}
+
+  void note(size_t cluster, double from, double to) {
+    if (cluster < start_ || cluster - start_ >= clusters_.size()) return;
+    std::optional<CodePointExtent>& extent = clusters_[cluster - start_];
+    if (!extent) extent = CodePointExtent{from, to};
+    extent->start = std::min(extent->start, from);
+    extent->end = std::max(extent->end, to);
+  }
+
+  // Each code point takes the extent of the cluster it belongs to: the
+  // nearest cluster at or before it.
+  void store(std::vector<CodePointExtent>& extents) const {
+    CodePointExtent current{top_, top_};
+    for (size_t k = 0; k < clusters_.size(); ++k) {
+      if (clusters_[k]) current = *clusters_[k];
+      extents[start_ + k] = current;
+    }
+  }
+
+ private:
+  size_t start_;
+  double top_;
+  std::vector<std::optional<CodePointExtent>> clusters_;
+};
+
 // Upright: HarfBuzz moves the pen down the column (negative y advances) and
 // gives each glyph's offset from the pen to its ordinary origin.
 PlacedRun placeUpright(std::u32string_view text, const TextRun& run, hb_buffer_t* buffer, double top,
-                       double* length) {
-  PlacedRun placed{run.font, run.orientation, QPointF(kEmUnits / 2, top), {}, {}};
+                       double* length, RunExtents* extents) {
+  PlacedRun placed{run.font, run.orientation, QPointF(kEmUnits / 2, top), {}, {}, {}, run.start, run.end};
   const double scale = run.font->unitScale();
   unsigned count = 0;
   const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
   const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
   placed.glyphs.reserve(count);
   placed.positions.reserve(count);
+  placed.clusters.reserve(count);
   double across = 0, down = 0;  // layout units
   for (unsigned i = 0; i < count; ++i) {
     double advance = -pos[i].y_advance * scale;
@@ -50,7 +83,9 @@ PlacedRun placeUpright(std::u32string_view text, const TextRun& run, hb_buffer_t
     } else {
       placed.glyphs << info[i].codepoint;
       placed.positions << QPointF(across + pos[i].x_offset * scale, down - pos[i].y_offset * scale);
+      placed.clusters << info[i].cluster;
     }
+    extents->note(info[i].cluster, top + down, top + down + advance);
     across += pos[i].x_advance * scale;
     down += advance;
   }
@@ -60,9 +95,10 @@ PlacedRun placeUpright(std::u32string_view text, const TextRun& run, hb_buffer_t
 
 // Sideways: an ordinary horizontal line of glyphs, centred across the
 // column on the font's ideographic em box.
-PlacedRun placeSideways(const TextRun& run, hb_buffer_t* buffer, double top, double* length) {
+PlacedRun placeSideways(const TextRun& run, hb_buffer_t* buffer, double top, double* length,
+                        RunExtents* extents) {
   const double baseline = kEmUnits - run.font->emBoxTop();
-  PlacedRun placed{run.font, run.orientation, QPointF(baseline, top), {}, {}};
+  PlacedRun placed{run.font, run.orientation, QPointF(baseline, top), {}, {}, {}, run.start, run.end};
   const double scale = run.font->unitScale();
   unsigned count = 0;
   const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
@@ -71,11 +107,14 @@ PlacedRun placeSideways(const TextRun& run, hb_buffer_t* buffer, double top, dou
   placed.positions.reserve(count);
   double pen = 0;
   for (unsigned i = 0; i < count; ++i) {
+    const double advance = pos[i].x_advance * scale;
     if (info[i].codepoint != 0) {
       placed.glyphs << info[i].codepoint;
       placed.positions << QPointF(pen + pos[i].x_offset * scale, -pos[i].y_offset * scale);
+      placed.clusters << info[i].cluster;
     }
-    pen += pos[i].x_advance * scale;
+    extents->note(info[i].cluster, top + std::min(pen, pen + advance), top + std::max(pen, pen + advance));
+    pen += advance;
   }
   *length = pen;
   return placed;
@@ -91,18 +130,25 @@ ColumnLayout layOutColumn(const QString& text, const FontChain& fonts, double ma
   // only matter near the end, and maxLength lies well beyond any paper.
   const double fitting = std::ceil(maxLength / (kEmUnits / 2));
   const size_t maxCount = fitting < 1e6 ? size_t(fitting) + 8 : size_t(1e6);
-  const std::u32string codePoints = printableCodePoints(text, maxCount);
+  layout.codePoints = printableCodePoints(text, maxCount);
+  const std::u32string& codePoints = layout.codePoints;
+  layout.extents.assign(codePoints.size(), CodePointExtent{});
 
+  size_t laidOut = 0;
   for (const TextRun& run : splitIntoRuns(codePoints, fonts)) {
     if (layout.length >= maxLength) break;
     hb_buffer_t* buffer = sharedBuffer();
     shape(codePoints, run, buffer);
     double runLength = 0;
+    RunExtents extents(run, layout.length);
     layout.runs.push_back(run.orientation == Orientation::Upright
-                              ? placeUpright(codePoints, run, buffer, layout.length, &runLength)
-                              : placeSideways(run, buffer, layout.length, &runLength));
+                              ? placeUpright(codePoints, run, buffer, layout.length, &runLength, &extents)
+                              : placeSideways(run, buffer, layout.length, &runLength, &extents));
+    extents.store(layout.extents);
     layout.length += runLength;
+    laidOut = run.end;
   }
+  for (size_t k = laidOut; k < codePoints.size(); ++k) layout.extents[k] = CodePointExtent{layout.length, layout.length};
   return layout;
 }
 

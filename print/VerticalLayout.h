@@ -21,11 +21,28 @@ struct PlacedRun {
   QPointF origin;
   QList<quint32> glyphs;
   QList<QPointF> positions;  // glyph origins in the run's frame
+  // For each glyph, the code point (index into ColumnLayout::codePoints) it
+  // was shaped from; a glyph made of several code points names the first.
+  QList<quint32> clusters;
+  // The code points the run was shaped from: [textStart, textEnd).
+  size_t textStart = 0, textEnd = 0;
+};
+
+// Where one code point lies along the column, in layout units from the
+// text's start. Code points shaped together (a base and its marks) share
+// their cluster's extent; those beyond the laid-out part have start == end
+// == length.
+struct CodePointExtent {
+  double start = 0, end = 0;
 };
 
 struct ColumnLayout {
   std::vector<PlacedRun> runs;
   double length = 0;  // how far down the column the text reaches
+  // The text as set (printableCodePoints: controls and broken surrogates
+  // left out) and, for each of its code points, its extent.
+  std::u32string codePoints;
+  std::vector<CodePointExtent> extents;
 };
 
 // Shapes a text for a column. Characters no font has leave their space

@@ -1,7 +1,7 @@
 // The main window against a real print system: a private CUPS scheduler
 // whose one queue is the default printer.
 
-#include "CupsFixture.h"
+#include "support/CupsFixture.h"
 #include "MainWindowTestSupport.h"
 #include "app/printing/DefaultPrinter.h"
 #include "app/widgets/PanelStatusBar.h"

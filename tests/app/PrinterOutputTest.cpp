@@ -1,12 +1,13 @@
 // The printer output on real print jobs: a private CUPS scheduler with a
-// queue that prints PDF into a file, and Qt's own "print to file".
+// queue that prints PDF into a file, and "print to file" chosen in Qt's dialog.
 
-#include "CupsFixture.h"
+#include "support/CupsFixture.h"
 
 #include "app/printing/DefaultPrinter.h"
 #include "app/printing/PrinterOutput.h"
 #include "print/Document.h"
 #include "job/PrintJob.h"
+#include "print/PageRenderer.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -170,7 +171,7 @@ Document documentOf(std::vector<Page> pages, int copies = 1, int orientation = 1
 
 // A box's outline on paper: the rectangle grown by half the pen on each side.
 QRectF expectedInkMm(const QRectF& boxMm, QPointF originMm, int penPixels) {
-  const double halfPen = penPixels * 25.4 / kPrinterDotsPerInch / 2;
+  const double halfPen = penPixels * 25.4 / kPenDotsPerInch / 2;
   return boxMm.translated(originMm).adjusted(-halfPen, -halfPen, halfPen, halfPen);
 }
 
@@ -196,8 +197,8 @@ class PrinterOutputOnQueueTest : public ::testing::Test {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setPrinterName(QString::fromLatin1(CupsFixture::kQueue));
     ASSERT_EQ(printer_->printerName(), QString::fromLatin1(CupsFixture::kQueue));
-    origin_ = cups_.printableAreaA4Mm().topLeft();
-    ASSERT_GT(origin_.x(), 0) << "the driver's A4 printable area could not be read";
+    // The queue receives the PDF a PDF file would hold, with its own margin.
+    origin_ = QPointF(kPdfOriginMm, kPdfOriginMm);
   }
 
   bool deliver(const std::vector<Document>& documents) {
@@ -238,7 +239,8 @@ TEST_F(PrinterOutputOnQueueTest, PagesComeOutAtTheirMillimetresFromThePrintableC
   ASSERT_TRUE(deliver({document})) << error_.toStdString();
   const std::vector<SpooledJob> jobs = waitForJobs(1);
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(jobs[0].text(QStringLiteral("job-name")), QStringLiteral("クイレット"));
+  EXPECT_EQ(jobs[0].text(QStringLiteral("job-name")), QStringLiteral("クイレット")) << "a document without a title";
+  EXPECT_EQ(jobs[0].text(QStringLiteral("document-format")), QStringLiteral("application/pdf"));
 
   const QString printed = cups_.printedPdf();
   ASSERT_EQ(pageCount(printed), 2);
@@ -306,6 +308,9 @@ TEST_F(PrinterOutputOnQueueTest, PrintJobWithAnswerCopyPrintsTwoJobs) {
     SCOPED_TRACE("job " + std::to_string(job.id));
     EXPECT_EQ(job.integer(QStringLiteral("copies")), 2);
     EXPECT_EQ(pageCount(job.documentPath), 1);
+    // Named after the exercise's title line, on the paper of the job.
+    EXPECT_EQ(job.text(QStringLiteral("job-name")), QStringLiteral("三年生　漢字テスト（１）"));
+    EXPECT_TRUE(job.text(QStringLiteral("media")).contains(QStringLiteral("a4"))) << job.text(QStringLiteral("media")).toStdString();
   }
   // The answer copy carries the answers in red; the worksheet has none.
   EXPECT_FALSE(hasRedInk(jobs[0].documentPath));
@@ -313,16 +318,17 @@ TEST_F(PrinterOutputOnQueueTest, PrintJobWithAnswerCopyPrintsTwoJobs) {
   EXPECT_EQ(pageCount(cups_.printedPdf()), 2);  // the answer copy, twice
 }
 
-// Orientation 2 prints on landscape pages, and the next document in
-// portrait is portrait again on the same printer.
-TEST_F(PrinterOutputOnQueueTest, OrientationTurnsThePage) {
+// Orientation is the job's orientation-requested (4 landscape, 3 portrait);
+// the document itself is the same portrait PDF either way.
+TEST_F(PrinterOutputOnQueueTest, OrientationIsAskedOfThePrinter) {
   const Page page = pageWith({box(20, 30, 100, 60, 6)});
   ASSERT_TRUE(deliver({documentOf({page}, 1, 2)})) << error_.toStdString();
   ASSERT_TRUE(deliver({documentOf({page}, 1, 1)})) << error_.toStdString();
   const std::vector<SpooledJob> jobs = waitForJobs(2);
   ASSERT_EQ(jobs.size(), 2u);
-  EXPECT_TRUE(isLandscape(pageSizePt(jobs[0].documentPath, 1)));
-  EXPECT_FALSE(isLandscape(pageSizePt(jobs[1].documentPath, 1)));
+  EXPECT_EQ(jobs[0].integer(QStringLiteral("orientation-requested")), 4);
+  EXPECT_EQ(jobs[1].integer(QStringLiteral("orientation-requested")), 3);
+  EXPECT_FALSE(isLandscape(pageSizePt(jobs[0].documentPath, 1)));
   EXPECT_FALSE(isLandscape(pageSizePt(cups_.printedPdf(), 1)));
 }
 
@@ -407,7 +413,8 @@ TEST_F(PrinterOutputToFileTest, EachDocumentGoesToItsOwnNumberedFile) {
   const QString second = dir_.filePath(QStringLiteral("sheet-2.pdf"));
   ASSERT_EQ(pageCount(first), 2);
   ASSERT_EQ(pageCount(second), 1);
-  const QPointF margin(10, 15);
+  // The same PDF as the PDF output writes: its own margin, not the printer's.
+  const QPointF margin(kPdfOriginMm, kPdfOriginMm);
   expectSameRect(inkBoundsMm(rasterPage(first, 1)), expectedInkMm(QRectF(20, 30, 80, 30), margin, 6), "sheet.pdf page 1");
   expectSameRect(inkBoundsMm(rasterPage(second, 1)), expectedInkMm(QRectF(60, 100, 60, 40), margin, 6), "sheet-2.pdf");
   // The printer still prints to the file the dialog chose.

@@ -1,3 +1,4 @@
+#include "support/CupsFixture.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -56,7 +57,7 @@ TEST_F(QuilletPrint, WritesTheJobsDocumentsAndNothingBesideTheData) {
       {{}, 1, 0},
       {{"--template", "0", "--answers", "print"}, 1, 1},
       {{"--template", "3", "--answers", "reading-test", "--practice-squares", "--paper", "b6"}, 3, 0},
-      {{"--template=5", "--answers=print", "--shuffle", "--copies", "2", "--orientation", "landscape"}, 2, 0},
+      {{"--template=5", "--answers=print", "--shuffle"}, 2, 0},
       {{"--template", "1", "--answers", "read-write", "--font", "@IPA明朝"}, 2, 0},
   };
   for (const Case& c : cases) {
@@ -88,6 +89,10 @@ TEST_F(QuilletPrint, FailuresSayWhyExitOneAndWriteNoFile) {
       {{"--template", "9", shortFile}, QStringLiteral("--template")},
       {{"--paper", "letter", shortFile}, QStringLiteral("--paper")},
       {{"--bogus", shortFile}, QStringLiteral("--bogus")},
+      // A PDF holds each page once and has no orientation of its own.
+      {{"--copies", "2", shortFile}, QStringLiteral("プリンターで印刷するとき")},
+      {{"--orientation", "landscape", shortFile}, QStringLiteral("プリンターで印刷するとき")},
+      {{"--printer", "q", shortFile}, QStringLiteral("-o と --printer")},
       {{}, QStringLiteral("exercise file")},
   };
   for (const Case& c : cases) {
@@ -100,4 +105,47 @@ TEST_F(QuilletPrint, FailuresSayWhyExitOneAndWriteNoFile) {
   const CliRun run = quilletPrint({QStringLiteral("-o"), out.filePath(QStringLiteral("no/such/w.pdf")), shortFile});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(QDir(out.path()).isEmpty());
+}
+
+// --printer: every document of the job is one print job on the queue, with
+// the copies, orientation and paper of the command line.
+TEST_F(QuilletPrint, PrinterPrintsEachDocumentAsAJobThroughThePrintSystem) {
+  const QString missing = CupsFixture::missingPrerequisite();
+  if (!missing.isEmpty()) GTEST_SKIP() << missing.toStdString();
+  CupsFixture cups;
+  QString error;
+  ASSERT_TRUE(cups.start(&error)) << error.toStdString();  // also points CUPS_SERVER of child processes at it
+  const QString file = dataFile(23);
+  struct Case {
+    QStringList options;
+    int copies, orientation;
+  };
+  const Case cases[] = {
+      {{"--printer", QString::fromLatin1(CupsFixture::kQueue), "--copies", "3", "--orientation", "landscape"}, 3, 4},
+      {{"--printer"}, 1, 3},  // the default queue, the exercise file right after the option
+  };
+  int jobsSoFar = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options.join(' ').toStdString());
+    const CliRun run =
+        quilletPrint(c.options + QStringList{QStringLiteral("--template"), QStringLiteral("0"), QStringLiteral("--answers"),
+                                             QStringLiteral("print"), QStringLiteral("--paper"), QStringLiteral("B5"), file});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    jobsSoFar += 2;  // the worksheet and its answer copy
+    ASSERT_TRUE(cups.waitForJobs(jobsSoFar, &error)) << error.toStdString();
+    const std::vector<quillet::test::SpooledJob> jobs = cups.jobs();
+    ASSERT_EQ(int(jobs.size()), jobsSoFar);
+    for (int j = jobsSoFar - 2; j < jobsSoFar; ++j) {
+      EXPECT_EQ(jobs[j].integer(QStringLiteral("copies")), c.copies);
+      EXPECT_EQ(jobs[j].integer(QStringLiteral("orientation-requested")), c.orientation);
+      EXPECT_EQ(jobs[j].text(QStringLiteral("media")), QStringLiteral("jis_b5_182x257mm"));
+      EXPECT_EQ(pdfPages(jobs[j].documentPath), 1);
+    }
+  }
+  EXPECT_TRUE(QDir(out.path()).isEmpty()) << "no PDF file beside the print jobs";
+
+  // A queue the print system does not know fails the job and says which.
+  const CliRun run = quilletPrint({QStringLiteral("--printer=no-such-queue"), file});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.contains(QStringLiteral("no-such-queue"))) << run.err.toStdString();
 }

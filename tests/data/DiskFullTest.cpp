@@ -10,7 +10,6 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
-#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -61,12 +60,6 @@ TEST(DiskFull, SaveKeepsTheOldFile) {
 TEST(DiskFull, PdfOutputWritesNothingOfAFailedJob) {
   SmallDisk disk(256);
   if (!disk.available()) GTEST_SKIP() << disk.skipReason().toStdString();
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-
   PrintSettings settings;
   settings.answers = AnswerOption::Print;  // two documents
   settings.workingCopy = sampleExerciseBytes() + "\r\n";

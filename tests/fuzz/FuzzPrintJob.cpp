@@ -1,21 +1,13 @@
 // Any working copy through the print job, with every template and option,
-// rendered to PDF.
+// rendered to PDF by cairo.
 
 #include "print/PdfOutput.h"
 #include "job/PrintJob.h"
-
-#include <QGuiApplication>
 
 #include <cstdint>
 #include <cstdlib>
 
 using namespace quillet;
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(*argc, *argv);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

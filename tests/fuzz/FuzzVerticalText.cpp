@@ -1,24 +1,19 @@
-// Any text in any font attributes, shaped and painted vertically.
+// Any text in any font attributes, shaped and drawn vertically by cairo,
+// into an image and into a PDF (whose text layer maps glyphs to characters).
 
+#include "print/PdfOutput.h"
 #include "print/VerticalText.h"
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
+#include <cairo.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 using namespace quillet;
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(*argc, *argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  static QImage image(200, 300, QImage::Format_ARGB32_Premultiplied);
+  static cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 300);
   const uint8_t flags = data[0];
   const uint8_t sizeByte = data[1];
   // The rest as UTF-16 units: unpaired surrogates and controls included.
@@ -33,8 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   op.font.italic = flags & 2;
   op.font.underline = flags & 4;
   op.font.strikethru = flags & 8;
-  QPainter painter(&image);
-  painter.scale(200 / 210.0, 200 / 210.0);
-  paintVerticalText(painter, op);
+  cairo_t* cr = cairo_create(image);
+  cairo_scale(cr, 200 / 210.0, 200 / 210.0);
+  drawVerticalText(cr, op);
+  cairo_destroy(cr);
+  Document document;
+  document.pages.push_back(Page{{op}});
+  if (renderPdf(document).isEmpty()) std::abort();
   return 0;
 }

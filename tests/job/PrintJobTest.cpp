@@ -190,7 +190,7 @@ TEST(PrintJob, RedAnswersThenTheColourInForceAgain) {
   settings.paper = Paper::B5;
   settings.workingCopy = workingCopyOf(23);
   PrintSurface surface;
-  const QRgb chosen = qRgb(0, 0, 128);  // as if the font dialog had set navy
+  const Rgb chosen = rgb(0, 0, 128);  // as if the font dialog had set navy
   surface.ForeColor = chosen;
   const JobRun first = runJob(settings, surface);
   ASSERT_TRUE(first.result.ok);

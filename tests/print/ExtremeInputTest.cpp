@@ -5,7 +5,6 @@
 #include "data/FilePaths.h"
 #include "print/PdfOutput.h"
 #include "job/PrintJob.h"
-#include "GuiApplicationForTests.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -34,7 +33,6 @@ PrintJobResult runInMemory(const QByteArray& workingCopy, AnswerOption answers,
 }  // namespace
 
 TEST(ExtremeInput, MegabyteLinePrintsWhatFitsOnThePage) {
-  ensureGuiApplication();
   QByteArray copy = QByteArray(1000000, 'A') + "\r\n";  // the title
   copy += numberedLines(23).mid(4);                    // lines 2..23 (drops "L1\r\n")
   std::vector<Document> documents;
@@ -68,7 +66,6 @@ TEST(ExtremeInput, LongAndBinaryWorkingCopies) {
 TEST(ExtremeInput, ReadOnlyFolderFailsCleanly) {
   SmallDisk disk(256);
   if (!disk.available()) GTEST_SKIP() << disk.skipReason().toStdString();
-  ensureGuiApplication();
   writeAll(disk.path() + QStringLiteral("/k.dat"), sampleExerciseBytes());
   ASSERT_TRUE(loadDataFile(disk.path(), QStringLiteral("k.dat")).ok);
   writeAll(disk.path() + QStringLiteral("/other.dat"), numberedLines(23));

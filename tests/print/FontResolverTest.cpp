@@ -1,9 +1,8 @@
 #include "print/FontResolver.h"
 #include "print/ShapingFont.h"
 
-#include "print/GuiApplicationForTests.h"
 
-#include <QFontDatabase>
+#include "print/FontConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -76,9 +75,8 @@ TEST(FontResolverTest, FallsBackToTheDefaultGothicThenEveryJapaneseFontOnce) {
 
 class InstalledFontsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { test::ensureGuiApplication(); }
   void SetUp() override {
-    if (!QFontDatabase::hasFamily(QStringLiteral("IPAGothic"))) GTEST_SKIP() << "IPAGothic is not installed";
+    if (!isFamilyInstalled(QStringLiteral("IPAGothic"))) GTEST_SKIP() << "IPAGothic is not installed";
   }
 };
 
@@ -90,7 +88,7 @@ TEST_F(InstalledFontsTest, TheDefaultVerticalFontPrintsInIpaGothic) {
 }
 
 TEST_F(InstalledFontsTest, CharactersMissingFromTheChosenFontComeFromAJapaneseFont) {
-  if (!QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans"))) GTEST_SKIP() << "DejaVu Sans is not installed";
+  if (!isFamilyInstalled(QStringLiteral("DejaVu Sans"))) GTEST_SKIP() << "DejaVu Sans is not installed";
   const FontChain& chain = FontChain::forName(QStringLiteral("@DejaVu Sans"), false);
   ASSERT_NE(chain.fontFor(U'A'), nullptr);
   EXPECT_EQ(chain.fontFor(U'A')->familyName(), QStringLiteral("DejaVu Sans"));

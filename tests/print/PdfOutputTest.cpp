@@ -2,12 +2,10 @@
 // page count and size, fonts embedded as subsets, text that can be copied.
 
 #include "print/PdfOutput.h"
-#include "print/PdfSubsetFontNames.h"
 
-#include "print/GuiApplicationForTests.h"
 
 #include <QFile>
-#include <QFontDatabase>
+#include "print/FontConfig.h"
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -47,11 +45,10 @@ Document sampleDocument(Paper paper, int pageCount) {
 
 class PdfOutputTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { test::ensureGuiApplication(); }
   void SetUp() override {
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
       GTEST_SKIP() << "poppler-utils are not installed";
-    if (!QFontDatabase::hasFamily(QStringLiteral("IPAGothic"))) GTEST_SKIP() << "IPAGothic is not installed";
+    if (!isFamilyInstalled(QStringLiteral("IPAGothic"))) GTEST_SKIP() << "IPAGothic is not installed";
     ASSERT_TRUE(dir_.isValid());
   }
 
@@ -98,19 +95,24 @@ TEST_F(PdfOutputTest, PagesHaveTheCountAndSizeOfThePaper) {
   }
 }
 
+// cairo may embed a font twice (its Latin letters as a simple font, the rest
+// as a composite one); every copy must be a tagged subset with a Unicode map.
 TEST_F(PdfOutputTest, TheFontIsEmbeddedAsASubset) {
   const QString path = write(sampleDocument(Paper::B5, 2));
   const QStringList lines = run(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'));
   const QStringList fonts = lines.filter(QStringLiteral("IPAGothic"));
-  ASSERT_EQ(fonts.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
-  // name type... encoding emb sub uni object generation
-  const QStringList columns = fonts[0].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  ASSERT_GE(columns.size(), 6);
-  EXPECT_TRUE(columns[0].contains(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+IPAGothic$")))) << columns[0].toStdString();
-  EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << "embedded";
-  EXPECT_EQ(columns[columns.size() - 4], QStringLiteral("yes")) << "subset";
-  EXPECT_EQ(columns[columns.size() - 3], QStringLiteral("yes")) << "with a Unicode map";
-  EXPECT_LT(QFile(path).size(), 100 * 1024) << "only the glyphs in use";
+  ASSERT_GE(fonts.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^\\S"))).size(), fonts.size() + 2) << "IPAGothic only (below the two heading lines)";
+  for (const QString& font : fonts) {
+    // name type... encoding emb sub uni object generation
+    const QStringList columns = font.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_GE(columns.size(), 6);
+    EXPECT_TRUE(columns[0].contains(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+IPAGothic$")))) << columns[0].toStdString();
+    EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << "embedded";
+    EXPECT_EQ(columns[columns.size() - 4], QStringLiteral("yes")) << "subset";
+    EXPECT_EQ(columns[columns.size() - 3], QStringLiteral("yes")) << "with a Unicode map";
+  }
+  EXPECT_LT(QFile(path).size(), 30 * 1024) << "only the glyphs in use";
 }
 
 TEST_F(PdfOutputTest, TextCanBeCopiedOutOnceInReadingOrder) {
@@ -123,29 +125,33 @@ TEST_F(PdfOutputTest, TextCanBeCopiedOutOnceInReadingOrder) {
   EXPECT_EQ(extracted.count(QStringLiteral("太")), 1) << extracted.toStdString();
 }
 
-TEST(PdfSubsetFontNamesTest, LeavesWhatItDoesNotRecogniseAlone) {
-  const QByteArray inputs[] = {
-      QByteArray(),
-      QByteArray("not a pdf at all"),
-      QByteArray("%PDF-1.4\nstartxref\n999999\n%%EOF\n"),
-      QByteArray("%PDF-1.4\nxref\n0 1\nstartxref\n9\n%%EOF\n"),
-  };
-  for (const QByteArray& input : inputs) EXPECT_EQ(tagSubsetFontNames(input), input);
+TEST_F(PdfOutputTest, TheMetadataCarriesTheTitleAndTheCreator) {
+  Document document = sampleDocument(Paper::B5, 1);
+  document.title = QStringLiteral("三年生　漢字テスト（５）");
+  const QString info = run(QStringLiteral("pdfinfo"), {write(document)});
+  EXPECT_TRUE(info.contains(QStringLiteral("Title:           三年生　漢字テスト（５）\n"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QStringLiteral("Creator:         Quillet\n"))) << info.toStdString();
 }
 
-TEST_F(PdfOutputTest, CrossReferencesStillPointAtTheirObjects) {
-  const QByteArray pdf = renderPdf(sampleDocument(Paper::B5, 1));
-  EXPECT_EQ(tagSubsetFontNames(pdf), pdf) << "already tagged: nothing to do";
-  const qsizetype startxref = pdf.lastIndexOf("startxref");
-  const qint64 xref = pdf.mid(startxref + 9, 20).trimmed().split('\n')[0].toLongLong();
-  ASSERT_TRUE(pdf.mid(xref).startsWith("xref\n0 "));
-  const QList<QByteArray> header = pdf.mid(xref + 5, 20).split('\n');
-  const int count = header[0].split(' ')[1].toInt();
-  const qint64 entries = xref + 5 + header[0].size() + 1;
-  for (int i = 1; i < count; ++i) {
-    const QByteArray entry = pdf.mid(entries + 20 * i, 20);
-    if (entry[17] != 'n') continue;
-    EXPECT_TRUE(pdf.mid(entry.left(10).toLongLong()).startsWith(QByteArray::number(i) + " 0 obj")) << i;
+// A batch in one file: every page keeps the paper of its own document.
+TEST_F(PdfOutputTest, SeveralDocumentsGoIntoOneFileEachPageInItsOwnPaper) {
+  const std::vector<Document> documents = {sampleDocument(Paper::A4, 2), sampleDocument(Paper::B6, 1),
+                                           sampleDocument(Paper::A5, 1)};
+  const QString path = dir_.filePath(QStringLiteral("batch.pdf"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(renderPdf(documents));
+  file.close();
+  const QString info =
+      run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("4"), path});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n")))) << info.toStdString();
+  const QSizeF expected[] = {{595.3, 841.9}, {595.3, 841.9}, {362.8, 515.9}, {419.5, 595.3}};
+  for (int page = 1; page <= 4; ++page) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral(R"(Page\s+%1 size:\s+([\d.]+) x ([\d.]+) pts)").arg(page)).match(info);
+    ASSERT_TRUE(m.hasMatch()) << page << info.toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), expected[page - 1].width(), 0.6) << page;
+    EXPECT_NEAR(m.captured(2).toDouble(), expected[page - 1].height(), 0.6) << page;
   }
 }
 

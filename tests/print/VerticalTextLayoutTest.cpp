@@ -4,9 +4,8 @@
 #include "print/ShapingFont.h"
 #include "print/VerticalLayout.h"
 
-#include "print/GuiApplicationForTests.h"
 
-#include <QFontDatabase>
+#include "print/FontConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +30,8 @@ TEST(PrintableCodePointsTest, DropsControlsAndUnpairedSurrogatesKeepsPairs) {
 
 class VerticalLayoutTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { test::ensureGuiApplication(); }
   void SetUp() override {
-    if (!QFontDatabase::hasFamily(QStringLiteral("IPAGothic"))) GTEST_SKIP() << "IPAGothic is not installed";
+    if (!isFamilyInstalled(QStringLiteral("IPAGothic"))) GTEST_SKIP() << "IPAGothic is not installed";
   }
   const FontChain& gothic() const { return FontChain::forName(QStringLiteral("@ＭＳゴシック"), false); }
   ColumnLayout layOut(const QString& text, double maxLength = 1e6) const {
@@ -127,6 +125,26 @@ TEST_F(VerticalLayoutTest, CharactersNoFontHasLeaveAnEmptySquare) {
   const ColumnLayout layout = layOut(QStringLiteral("漢😀字\U0010FFFD"));
   EXPECT_EQ(glyphCount(layout), 2);
   EXPECT_DOUBLE_EQ(layout.length, 4 * kEmUnits);
+}
+
+// Each code point's place along the column, for marks set beside it later.
+TEST_F(VerticalLayoutTest, EveryCodePointKnowsItsExtentAlongTheColumn) {
+  const ColumnLayout layout = layOut(QStringLiteral("漢\tA1か\u3099😀"));
+  EXPECT_EQ(layout.codePoints, std::u32string(U"漢A1か\u3099😀")) << "the tab is not set";
+  ASSERT_EQ(layout.extents.size(), layout.codePoints.size());
+  const struct {
+    double start, end;
+  } expected[] = {{0, 100}, {100, 150}, {150, 200}, {200, 300}, {200, 300}, {300, 400}};
+  for (size_t k = 0; k < layout.extents.size(); ++k) {
+    EXPECT_NEAR(layout.extents[k].start, expected[k].start, 1e-6) << k;
+    EXPECT_NEAR(layout.extents[k].end, expected[k].end, 1e-6) << k;
+  }
+  // Past the laid-out part: at the end of what was set.
+  const ColumnLayout cut = layOut(QStringLiteral("漢A").repeated(30), 10 * kEmUnits);
+  ASSERT_LT(cut.length, 20 * kEmUnits);
+  ASSERT_EQ(cut.extents.size(), cut.codePoints.size());
+  EXPECT_DOUBLE_EQ(cut.extents.back().start, cut.length);
+  EXPECT_DOUBLE_EQ(cut.extents.back().end, cut.length);
 }
 
 TEST_F(VerticalLayoutTest, StopsOnceTheTextHasLeftThePage) {

@@ -4,11 +4,9 @@
 
 #include "print/VerticalText.h"
 
-#include "print/GuiApplicationForTests.h"
 
-#include <QFontDatabase>
+#include "print/FontConfig.h"
 #include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -35,14 +33,18 @@ TextOp textAt(const QString& text, double x, double y) {
   return op;
 }
 
-// A white page area of 120 x 40 mm with the painter in millimetres.
+// A white page area of 120 x 40 mm, drawn by cairo in millimetres into the
+// image's own pixels.
 QImage paint(const TextOp& op) {
-  QImage image(int(120 * kPxPerMm), int(40 * kPxPerMm), QImage::Format_RGB32);
+  QImage image(int(120 * kPxPerMm), int(40 * kPxPerMm), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(kPxPerMm, kPxPerMm);
-  paintVerticalText(painter, op);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(image.bits(), CAIRO_FORMAT_ARGB32, image.width(),
+                                                                 image.height(), int(image.bytesPerLine()));
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, kPxPerMm, kPxPerMm);
+  drawVerticalText(cr, op);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
   return image;
 }
 
@@ -81,9 +83,8 @@ int inkIn(const QImage& image, const QRectF& mm) {
 
 class VerticalTextRasterTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { test::ensureGuiApplication(); }
   void SetUp() override {
-    if (!QFontDatabase::hasFamily(QStringLiteral("IPAGothic"))) GTEST_SKIP() << "IPAGothic is not installed";
+    if (!isFamilyInstalled(QStringLiteral("IPAGothic"))) GTEST_SKIP() << "IPAGothic is not installed";
   }
 
   static void expectInBand(const QRectF& ink, double y, const char* what) {

@@ -1,4 +1,4 @@
-#include "CupsFixture.h"
+#include "support/CupsFixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,0 +1,106 @@
+#include "print/FontConfig.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace quillet {
+namespace {
+
+struct PatternDeleter {
+  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+struct FontSetDeleter {
+  void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+struct ObjectSetDeleter {
+  void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+using FontSet = std::unique_ptr<FcFontSet, FontSetDeleter>;
+using ObjectSet = std::unique_ptr<FcObjectSet, ObjectSetDeleter>;
+
+const FcChar8* utf8(const QByteArray& bytes) { return reinterpret_cast<const FcChar8*>(bytes.constData()); }
+
+// Whether one of the pattern's family names is this family.
+bool hasFamilyName(FcPattern* pattern, const QString& family) {
+  FcChar8* name = nullptr;
+  for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+    if (QString::fromUtf8(reinterpret_cast<const char*>(name)).compare(family, Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
+}
+
+FontSet listScalable(FcPattern* pattern, const char* object) {
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  const ObjectSet objects(FcObjectSetBuild(object, nullptr));
+  return FontSet(FcFontList(nullptr, pattern, objects.get()));
+}
+
+}  // namespace
+
+bool isFamilyInstalled(const QString& family) {
+  static std::map<QString, bool> known;
+  const QString key = family.toCaseFolded();
+  if (auto it = known.find(key); it != known.end()) return it->second;
+  bool installed = false;
+  if (!family.trimmed().isEmpty()) {
+    const QByteArray name = family.toUtf8();
+    const Pattern pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, utf8(name));
+    const FontSet fonts = listScalable(pattern.get(), FC_FAMILY);
+    // Listing compares names loosely (blanks ignored); the name must be one
+    // of the family's own.
+    for (int i = 0; fonts && i < fonts->nfont && !installed; ++i)
+      installed = hasFamilyName(fonts->fonts[i], family);
+  }
+  known.emplace(key, installed);
+  return installed;
+}
+
+QStringList installedJapaneseFamilies() {
+  static const QStringList families = [] {
+    QStringList found;
+    const Pattern pattern(FcPatternCreate());
+    FcLangSet* japanese = FcLangSetCreate();
+    FcLangSetAdd(japanese, reinterpret_cast<const FcChar8*>("ja"));
+    FcPatternAddLangSet(pattern.get(), FC_LANG, japanese);
+    FcLangSetDestroy(japanese);
+    const FontSet fonts = listScalable(pattern.get(), FC_FAMILY);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+      FcChar8* name = nullptr;
+      if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch)
+        found << QString::fromUtf8(reinterpret_cast<const char*>(name));
+    }
+    found.sort(Qt::CaseInsensitive);
+    found.removeDuplicates();
+    return found;
+  }();
+  return families;
+}
+
+std::optional<FontFile> fontFileOf(const QString& family, bool bold) {
+  if (!isFamilyInstalled(family)) return std::nullopt;
+  const QByteArray name = family.toUtf8();
+  const Pattern pattern(FcPatternCreate());
+  FcPatternAddString(pattern.get(), FC_FAMILY, utf8(name));
+  FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  const Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+  if (!match || !hasFamilyName(match.get(), family)) return std::nullopt;
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+  FontFile found;
+  found.path = QByteArray(reinterpret_cast<const char*>(file));
+  FcPatternGetInteger(match.get(), FC_INDEX, 0, &found.index);
+  FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &found.weight);
+  return found;
+}
+
+}  // namespace quillet
