@@ -1,6 +1,7 @@
 #include "app/printing/PrinterOutput.h"
 
 #include "data/AtomicFile.h"
+#include "data/JobFiles.h"
 #include "print/PageRenderer.h"
 #include "print/PdfOutput.h"
 
@@ -98,19 +99,14 @@ bool PrinterOutput::deliverToFiles(const std::vector<Document>& documents, const
   printer_.setOutputFileName(fileName);
   if (!ok) return false;
 
-  QStringList written;
+  std::vector<JobFile> files;
   for (int i = 0; i < painted.size(); ++i) {
-    QByteArray bytes;
-    const QString target = numberedPdfPath(fileName, i);
-    if (!readSmallFile(painted[i], kMaxDocumentFileBytes, &bytes, error) ||
-        !writeFileAtomically(target, bytes, error)) {
-      // All or nothing: take back the files of this job already written.
-      for (const QString& done : std::as_const(written)) QFile::remove(done);
-      return false;
-    }
-    written << target;
+    JobFile file{numberedPdfPath(fileName, i), {}};
+    if (!readSmallFile(painted[i], kMaxDocumentFileBytes, &file.bytes, error)) return false;
+    files.push_back(std::move(file));
   }
-  return true;
+  // All or nothing, with the same path rules as the PDF files of the command line.
+  return JobFileWriter().write(files, error);
 }
 
 bool PrinterOutput::paint(const Document& document, const QString& destination, QString* error) {

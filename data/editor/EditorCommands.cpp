@@ -8,6 +8,7 @@
 #include "data/DataDelete.h"
 #include "data/DataLoad.h"
 #include "data/DataSave.h"
+#include "data/FileNameBytes.h"
 #include "data/Shuffle.h"
 
 #include <QLineEdit>
@@ -20,12 +21,14 @@ void EditorWindow::loadFile(const QString& fileName) {
   if (!result.ok) {
     // The boxes keep what they held, so a later save cannot write the old
     // text under the new name.
-    messages_.tell(this, QStringLiteral("漢字データ「%1」を読み込めませんでした。").arg(fileName),
+    messages_.tell(this, QStringLiteral("漢字データ「%1」を読み込めませんでした。").arg(displayFileName(fileName)),
                    MessageIcon::Warning, QString(), result.error);
     return;
   }
   nameBox_->setText(result.fileName);
   showText(result.displayText);
+  textEncoding_ = result.encoding;
+  if (!result.warning.isEmpty()) messages_.tell(this, result.warning, MessageIcon::Warning);
 }
 
 void EditorWindow::shuffleCommand() {
@@ -39,13 +42,14 @@ void EditorWindow::shuffleCommand() {
   }
   nameBox_->setText(fileName);
   showText(result.displayText);
+  textEncoding_ = result.encoding;
 }
 
 void EditorWindow::saveCommand() {
   const QString folder = dataFolder();
   const QString fileName = nameBox_->text();
   if (!messages_.ask(this, QStringLiteral("データを保存しますか？"), QString(), MessageIcon::None)) return;
-  const SaveResult result = saveDataFile(folder, fileName, editBox_->toPlainText());
+  const SaveResult result = saveDataFile(folder, fileName, editBox_->toPlainText(), textEncoding_);
   switch (result.status) {
     case SaveStatus::Saved:
       done(Reopen);

@@ -3,6 +3,7 @@
 // box and a free text box for the 23 lines of an exercise file, and the
 // commands that load, shuffle, save and delete one.
 
+#include "data/TextEncoding.h"
 #include <QDialog>
 
 class QLineEdit;
@@ -64,6 +65,9 @@ class EditorWindow : public QDialog {
   PictureButton* saveButton_ = nullptr;     // Command3
   PictureButton* deleteButton_ = nullptr;   // sakujyo
   QPushButton* returnButton_ = nullptr;     // Command2
+  // The encoding of the file whose text the box holds, so a save writes it
+  // back the way it was read; text typed from scratch is saved as code page 932.
+  TextEncoding textEncoding_ = TextEncoding::Cp932;
 };
 
 }  // namespace quillet
