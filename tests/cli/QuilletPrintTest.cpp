@@ -81,14 +81,14 @@ TEST_F(QuilletPrint, FailuresSayWhyExitOneAndWriteNoFile) {
     QString says;
   };
   const Case cases[] = {
-      {{"--answers", "print", shortFile}, QStringLiteral("印刷を中止しました")},
+      {{"--answers", "print", shortFile}, QStringLiteral("k.dat」は13行です。解答を印刷するには23行が必要です。")},
       {{"--shuffle", shortFile}, QStringLiteral("並べ替える")},
       {{data.filePath(QStringLiteral("missing.dat"))}, QStringLiteral("missing.dat")},
       {{data.filePath(QStringLiteral("nul.dat"))}, QStringLiteral("nul.dat")},
       {{"--template", "9", shortFile}, QStringLiteral("--template")},
       {{"--paper", "letter", shortFile}, QStringLiteral("--paper")},
       {{"--bogus", shortFile}, QStringLiteral("--bogus")},
-      {{}, QStringLiteral("exercise file")},
+      {{}, QStringLiteral("漢字データのファイルを 1 つ指定して下さい。")},
   };
   for (const Case& c : cases) {
     const CliRun run = quilletPrint(c.args + QStringList{QStringLiteral("-o"), pdf()});
