@@ -120,13 +120,18 @@ TEST_F(EditorCommandsTest, SaveAsksThenWritesTheTextAndReopens) {
 }
 
 TEST_F(EditorCommandsTest, FileLoadedAndSavedUnchangedKeepsItsBytes) {
-  const QByteArray bytes = sampleExerciseBytes();
-  writeAll(f.path(QStringLiteral("k.dat")), bytes);
-  ASSERT_TRUE(f.selectFile(QStringLiteral("k.dat")));
-  f.messages.answer = true;
-  click("Command3");
-  EXPECT_EQ(f.editor->result(), EditorWindow::Reopen);
-  EXPECT_EQ(readAll(f.path(QStringLiteral("k.dat"))), bytes);
+  // Whatever its encoding: a UTF-8 file stays UTF-8 (with its mark if it had one).
+  const QString text = cp932::decode(sampleExerciseBytes());
+  const QByteArray files[] = {sampleExerciseBytes(), text.toUtf8(), "\xEF\xBB\xBF" + text.toUtf8()};
+  for (const QByteArray& bytes : files) {
+    EditorFixture fixture;
+    writeAll(fixture.path(QStringLiteral("k.dat")), bytes);
+    ASSERT_TRUE(fixture.selectFile(QStringLiteral("k.dat")));
+    fixture.messages.answer = true;
+    fixture.editor->findChild<QAbstractButton*>(QStringLiteral("Command3"))->click();
+    EXPECT_EQ(fixture.editor->result(), EditorWindow::Reopen);
+    EXPECT_EQ(readAll(fixture.path(QStringLiteral("k.dat"))), bytes);
+  }
 }
 
 TEST_F(EditorCommandsTest, FailedSavesShowTheirMessageKeepTheWindowAndTheFiles) {

@@ -85,9 +85,13 @@ TEST_F(QuilletPrint, FailuresSayWhyExitOneAndWriteNoFile) {
       {{"--shuffle", shortFile}, QStringLiteral("並べ替える")},
       {{data.filePath(QStringLiteral("missing.dat"))}, QStringLiteral("missing.dat")},
       {{data.filePath(QStringLiteral("nul.dat"))}, QStringLiteral("nul.dat")},
-      {{"--template", "9", shortFile}, QStringLiteral("--template")},
-      {{"--paper", "letter", shortFile}, QStringLiteral("--paper")},
-      {{"--bogus", shortFile}, QStringLiteral("--bogus")},
+      {{"--template", "9", shortFile}, QStringLiteral("オプション --template に「9」は指定できません。指定できる値: 0 から 8 の数")},
+      {{"--paper", "letter", shortFile}, QStringLiteral("指定できる値: A4, A5, B5, B6")},
+      {{"--answers", "yes", shortFile}, QStringLiteral("指定できる値: none, print, reading-test, read-write")},
+      {{"--orientation", "up", shortFile}, QStringLiteral("指定できる値: portrait, landscape")},
+      {{"--copies", "0", shortFile}, QStringLiteral("指定できる値: 1 から 32767 の数")},
+      {{shortFile, "--copies"}, QStringLiteral("オプション --copies には値が必要です。")},
+      {{"--bogus", shortFile}, QStringLiteral("「--bogus」というオプションはありません。")},
       {{}, QStringLiteral("漢字データのファイルを 1 つ指定して下さい。")},
   };
   for (const Case& c : cases) {
@@ -100,4 +104,27 @@ TEST_F(QuilletPrint, FailuresSayWhyExitOneAndWriteNoFile) {
   const CliRun run = quilletPrint({QStringLiteral("-o"), out.filePath(QStringLiteral("no/such/w.pdf")), shortFile});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(QDir(out.path()).isEmpty());
+}
+
+TEST_F(QuilletPrint, AFontThatIsNotInstalledWarnsWhichFontPrintsInstead) {
+  const QString file = dataFile(23);
+  struct Case {
+    QString font;
+    QString warning;  // empty: nothing on standard error
+  };
+  const Case cases[] = {
+      {QStringLiteral("@IPA明朝"), {}},
+      {QStringLiteral("IPAGothic"), {}},
+      {QStringLiteral("@ＭＳ 明朝"), QStringLiteral("警告: フォント「ＭＳ 明朝」はインストールされていません。代わりに「")},
+      {QStringLiteral("NoSuchFont"), QStringLiteral("警告: フォント「NoSuchFont」はインストールされていません。代わりに「")},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = quilletPrint({QStringLiteral("--font"), c.font, QStringLiteral("-o"), pdf(), file});
+    EXPECT_EQ(run.exitCode, 0) << c.font.toStdString();
+    if (c.warning.isEmpty()) {
+      EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    } else {
+      EXPECT_TRUE(run.err.startsWith(QStringLiteral("quillet-print: ") + c.warning)) << run.err.toStdString();
+    }
+  }
 }
