@@ -3,9 +3,9 @@
 #include "data/FileNameBytes.h"
 #include "data/SystemErrors.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
@@ -97,24 +97,34 @@ bool readSmallFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QStr
     if (error) *error = QStringLiteral("「%1」はフォルダです。").arg(shown);
     return false;
   }
-  // Opened on the name's own bytes (see FileNameBytes.h), then read through QFile.
+  // Opened on the name's own bytes (see FileNameBytes.h).
   const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     if (error) *error = QStringLiteral("「%1」を読み込めません（%2）。").arg(shown, systemError(errno));
     return false;
   }
-  QFile file;
-  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    if (error) *error = QStringLiteral("「%1」を読み込めません（%2）。").arg(shown, file.errorString());
-    return false;
-  }
   // Read one byte past the limit so that growing or special files are caught too.
-  QByteArray data = file.read(maxBytes + 1);
-  if (file.error() != QFileDevice::NoError) {
-    if (error) *error = QStringLiteral("「%1」を読み込めません（%2）。").arg(shown, file.errorString());
-    return false;
+  QByteArray data(qsizetype(std::min<qint64>(maxBytes + 1, info.st_size > 0 ? info.st_size + 1 : 4096)),
+                  Qt::Uninitialized);
+  qsizetype got = 0;
+  for (;;) {
+    if (got == data.size()) {
+      if (got > maxBytes) break;
+      data.resize(qsizetype(std::min<qint64>(maxBytes + 1, qint64(data.size()) * 2)));
+    }
+    const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int code = errno;
+      ::close(fd);
+      if (error) *error = QStringLiteral("「%1」を読み込めません（%2）。").arg(shown, systemError(code));
+      return false;
+    }
+    if (n == 0) break;
+    got += n;
   }
+  ::close(fd);
+  data.truncate(got);
   if (data.size() > maxBytes) {
     if (error)
       *error = QStringLiteral("「%1」は大きすぎます（%2 バイトまで）。漢字データのファイルを選んで下さい。")

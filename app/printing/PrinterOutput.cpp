@@ -5,6 +5,7 @@
 #include "print/PageRenderer.h"
 #include "print/PdfOutput.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -82,7 +83,8 @@ bool PrinterOutput::deliverToFiles(const std::vector<Document>& documents, const
   // so that no file of the job is put in place unless all were painted.
   QTemporaryDir staging;
   if (!staging.isValid()) {
-    setError(error, QStringLiteral("作業用のフォルダーを作れませんでした: %1").arg(staging.errorString()));
+    // Qt's own reason is English; the folder it tried is what the user can act on.
+    setError(error, QStringLiteral("作業用のフォルダーを「%1」に作れませんでした。").arg(QDir::tempPath()));
     return false;
   }
   // The same extension keeps Qt's choice of output format for the file.

@@ -90,7 +90,6 @@ TEST_F(QuilletPrint, FailuresSayWhyExitOneAndWriteNoFile) {
       {{"--answers", "yes", shortFile}, QStringLiteral("指定できる値: none, print, reading-test, read-write")},
       {{"--orientation", "up", shortFile}, QStringLiteral("指定できる値: portrait, landscape")},
       {{"--copies", "0", shortFile}, QStringLiteral("指定できる値: 1 から 32767 の数")},
-      {{shortFile, "--copies"}, QStringLiteral("オプション --copies には値が必要です。")},
       {{"--bogus", shortFile}, QStringLiteral("「--bogus」というオプションはありません。")},
       {{}, QStringLiteral("漢字データのファイルを 1 つ指定して下さい。")},
   };
@@ -100,6 +99,10 @@ TEST_F(QuilletPrint, FailuresSayWhyExitOneAndWriteNoFile) {
     EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
     EXPECT_TRUE(QDir(out.path()).isEmpty()) << c.args.join(' ').toStdString();
   }
+  // An option at the end without its value.
+  const CliRun noValue = quilletPrint({QStringLiteral("-o"), pdf(), shortFile, QStringLiteral("--copies")});
+  EXPECT_EQ(noValue.exitCode, 1);
+  EXPECT_TRUE(noValue.err.contains(QStringLiteral("オプション --copies には値が必要です。"))) << noValue.err.toStdString();
   // An output folder that does not exist.
   const CliRun run = quilletPrint({QStringLiteral("-o"), out.filePath(QStringLiteral("no/such/w.pdf")), shortFile});
   EXPECT_EQ(run.exitCode, 1);
