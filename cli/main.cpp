@@ -9,7 +9,7 @@
 #include "data/Shuffle.h"
 #include "print/FontResolver.h"
 #include "print/PdfOutput.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 
 #include <QGuiApplication>
 

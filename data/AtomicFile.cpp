@@ -20,10 +20,14 @@ namespace {
 QString systemError(int code) { return systemErrorText(code); }
 
 QString cannotWrite(const QString& path, const QString& why) {
-  return QStringLiteral("「%1」に書き込めません（%2）。").arg(displayFileName(path), why);
+  return cannotWriteMessage(displayFileName(path), why);
 }
 
 }  // namespace
+
+QString cannotWriteMessage(const QString& path, const QString& reason) {
+  return QStringLiteral("「%1」に書き込めません（%2）。").arg(path, reason);
+}
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
   const QFileInfo target(path);

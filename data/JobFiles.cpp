@@ -1,5 +1,6 @@
 #include "data/JobFiles.h"
 
+#include "data/AtomicFile.h"
 #include "data/FileNameBytes.h"
 #include "data/SystemErrors.h"
 
@@ -26,7 +27,7 @@ struct PlannedFile {
 };
 
 QString cannotWrite(const QString& path, const QString& why) {
-  return QStringLiteral("「%1」に書き込めません（%2）。").arg(displayFileName(path), why);
+  return cannotWriteMessage(displayFileName(path), why);
 }
 
 QByteArray folderOf(const QByteArray& path) {

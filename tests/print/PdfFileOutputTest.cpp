@@ -4,7 +4,7 @@
 
 #include "GuiApplicationForTests.h"
 #include "print/PdfOutput.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

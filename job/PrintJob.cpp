@@ -1,8 +1,8 @@
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 
 #include "data/WorkingCopyReader.h"
 #include "layouts/Sheet.h"
-#include "print/LayoutTables.h"
+#include "job/LayoutTables.h"
 
 #include <stdexcept>
 
@@ -149,11 +149,12 @@ PrintJobResult RunPrintJob(const PrintSettings& settings, PrintSurface& surface,
     result.ok = true;
     return result;
   } catch (const MissingLineError& e) {
+    // The command line names the user's file and how many lines it lacks.
     result.detail = QString::fromStdString(e.what());
     result.missingLine = e.lineNumber();
-  } catch (const JobFailure& e) {
-    result.detail = QString::fromStdString(e.what());
   } catch (const std::exception& e) {
+    // A missing line, a cancel, an output that refused the documents: each
+    // ends the job the same way, with what went wrong kept as the detail.
     result.detail = QString::fromStdString(e.what());
   }
   surface.discard();
