@@ -3,7 +3,9 @@
 // box and a free text box for the 23 lines of an exercise file, and the
 // commands that load, shuffle, save and delete one.
 
+#include "app/editor/MarkupCommands.h"
 #include "data/TextEncoding.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -44,6 +46,9 @@ class EditorWindow : public QDialog {
   // The editor's data folder: the path its folder list shows now.
   QString dataFolder() const;
 
+  // How the ruby command asks for a reading (a dialog unless a test says otherwise).
+  void setReadingPrompt(ReadingPrompt prompt) { readingPrompt_ = std::move(prompt); }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -73,6 +78,7 @@ class EditorWindow : public QDialog {
   // back the way it was read; text typed from scratch is saved as code page 932.
   TextEncoding textEncoding_ = TextEncoding::Cp932;
   QString shownFileName_;  // the loaded file's name, its bytes kept (see data/FileNameBytes.h)
+  ReadingPrompt readingPrompt_ = askReadingInDialog;
 };
 
 }  // namespace quillet
