@@ -9,6 +9,7 @@
 #include "app/widgets/FolderTree.h"
 #include "app/widgets/PanelStatusBar.h"
 #include "data/DataLoad.h"
+#include "data/FileNameBytes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,13 +64,16 @@ void MainWindow::loadSelectedFile(const QString& fileName) {
     // name box and the text box stay as they were, and the file list lets
     // go of it, so that it can be selected again once it is mended.
     files_->clearSelectedFile();
-    services_.messages->tell(this, QStringLiteral("漢字データ「%1」を読み込めませんでした。").arg(fileName),
+    services_.messages->tell(this, QStringLiteral("漢字データ「%1」を読み込めませんでした。").arg(displayFileName(fileName)),
                              MessageIcon::Warning, QString(), result.error);
     return;
   }
-  statusBar_->setPanelText(1, result.fullPath);
-  showFileName(result.fileName);
+  statusBar_->setPanelText(1, displayFileName(result.fullPath));
+  showFileName(displayFileName(result.fileName));
   showDataText(result.displayText);
+  // The load stands; the message only points at what will print as "〓".
+  if (!result.warning.isEmpty())
+    services_.messages->tell(this, result.warning, MessageIcon::Warning);
 }
 
 }  // namespace quillet

@@ -1,5 +1,6 @@
 #include "cli/CliOptions.h"
 
+#include "cli/CliMessages.h"
 #include "cli/PrinterOptions.h"
 
 namespace quillet {
@@ -16,7 +17,8 @@ QString cliUsage() {
       "  --practice-squares    add the practice-square page\n"
       "  --font NAME           print with this font (as chosen with the font command)\n"
       "  --shuffle             put the questions in a random order first\n"
-      "  -o, --output OUT.pdf  where to write; a second document goes to OUT-2.pdf\n"
+      "  -o, --output OUT.pdf  where to write; a second document goes to OUT-2.pdf;\n"
+      "                        \"-\" writes a one-document job to standard output\n"
       "  --printer [QUEUE]     print on a printer queue instead (the default printer\n"
       "                        without QUEUE), one print job per document\n"
       "  --copies N            copies of each document (printer only)\n"
@@ -70,46 +72,45 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
                arg == QStringLiteral("--copies") || arg == QStringLiteral("--orientation") ||
                arg == QStringLiteral("-o") || arg == QStringLiteral("--output")) {
       const std::optional<QString> v = takeValue();
-      if (!v) return fail(QStringLiteral("%1 needs a value").arg(arg));
+      if (!v) return fail(optionNeedsValueMessage(arg));
       if (arg == QStringLiteral("--template")) {
         if (!parseInt(*v, 0, kTemplateCount - 1, &options.settings.templateIndex))
-          return fail(QStringLiteral("--template takes a number from 0 to 8, not '%1'").arg(*v));
+          return fail(optionValueMessage(arg, *v, QStringLiteral("0 から 8 の数")));
       } else if (arg == QStringLiteral("--paper")) {
         const std::optional<Paper> paper = paperFromName(*v);
-        if (!paper) return fail(QStringLiteral("--paper takes A4, A5, B5 or B6, not '%1'").arg(*v));
+        if (!paper) return fail(optionValueMessage(arg, *v, QStringLiteral("A4, A5, B5, B6")));
         options.settings.paper = *paper;
       } else if (arg == QStringLiteral("--answers")) {
         if (*v == QStringLiteral("none")) options.settings.answers = AnswerOption::None;
         else if (*v == QStringLiteral("print")) options.settings.answers = AnswerOption::Print;
         else if (*v == QStringLiteral("reading-test")) options.settings.answers = AnswerOption::ReadingTest;
         else if (*v == QStringLiteral("read-write")) options.settings.answers = AnswerOption::ReadWrite;
-        else return fail(QStringLiteral("--answers takes none, print, reading-test or read-write, not '%1'").arg(*v));
+        else return fail(optionValueMessage(arg, *v, QStringLiteral("none, print, reading-test, read-write")));
       } else if (arg == QStringLiteral("--font")) {
         options.fontName = *v;
       } else if (arg == QStringLiteral("--copies")) {
         if (!parseInt(*v, 1, 32767, &options.copies))
-          return fail(QStringLiteral("--copies takes a number from 1 to 32767, not '%1'").arg(*v));
+          return fail(optionValueMessage(arg, *v, QStringLiteral("1 から 32767 の数")));
         options.copiesGiven = true;
       } else if (arg == QStringLiteral("--orientation")) {
         if (*v == QStringLiteral("portrait")) options.orientation = 1;
         else if (*v == QStringLiteral("landscape")) options.orientation = 2;
-        else return fail(QStringLiteral("--orientation takes portrait or landscape, not '%1'").arg(*v));
+        else return fail(optionValueMessage(arg, *v, QStringLiteral("portrait, landscape")));
         options.orientationGiven = true;
       } else {
         options.outputPath = *v;
       }
     } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-      return fail(QStringLiteral("unknown option %1").arg(arg));
+      return fail(unknownOptionMessage(arg));
     } else {
       positional << arguments[i];
     }
   }
   if (options.help) return options;
   settlePrinterQueue(&options, &positional);
-  if (positional.size() != 1) return fail(QStringLiteral("give exactly one exercise file"));
+  if (positional.size() != 1) return fail(dataFileCountMessage(int(positional.size())));
   if (!checkPrinterOptions(options, error)) return std::nullopt;
-  if (options.outputPath.isEmpty() && !options.printer)
-    return fail(QStringLiteral("give the output file with -o OUT.pdf"));
+  if (options.outputPath.isEmpty() && !options.printer) return fail(outputMissingMessage());
   options.dataFile = positional.first();
   return options;
 }

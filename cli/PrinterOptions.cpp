@@ -60,11 +60,13 @@ PrintOutput& CliOutput::output() {
   return *impl_->pdf;
 }
 
+PdfFileOutput* CliOutput::pdfOutput() { return impl_->pdf.get(); }
+
 QStringList CliOutput::delivered() const {
   if (impl_->pdf) return impl_->pdf->writtenFiles();
   QStringList lines;
-  const QString queue = impl_->queue.isEmpty() ? QStringLiteral("(default printer)") : impl_->queue;
-  for (int id : impl_->cups->jobIds()) lines << QStringLiteral("%1 job %2").arg(queue).arg(id);
+  const QString queue = impl_->queue.isEmpty() ? QStringLiteral("（既定のプリンター）") : impl_->queue;
+  for (int id : impl_->cups->jobIds()) lines << QStringLiteral("%1 ジョブ %2").arg(queue).arg(id);
   return lines;
 }
 

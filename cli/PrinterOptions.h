@@ -3,6 +3,7 @@
 // a printer honours (--copies, --orientation).
 
 #include "cli/CliOptions.h"
+#include "print/PdfOutput.h"
 #include "print/PrintOutput.h"
 
 #include <QStringList>
@@ -31,6 +32,8 @@ class CliOutput {
   explicit CliOutput(const CliOptions& options);
   ~CliOutput();
   PrintOutput& output();
+  // The PDF files' output; null when the job goes to a printer.
+  PdfFileOutput* pdfOutput();
   // One line per delivered document: a file's path, or the queue and job id.
   QStringList delivered() const;
 

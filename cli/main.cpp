@@ -1,10 +1,15 @@
 // quillet-print: prints an exercise file as worksheet PDFs, with the same
 // print job as the main window. Writes nothing beside the data file.
 
+#include "cli/CliMessages.h"
 #include "cli/CliOptions.h"
+#include "cli/OutputTarget.h"
 #include "cli/PrinterOptions.h"
+#include "data/FileNameBytes.h"
 #include "data/KanjiDataFile.h"
 #include "data/Shuffle.h"
+#include "print/FontResolver.h"
+#include "print/PdfOutput.h"
 #include "job/PrintJob.h"
 
 #include <QCoreApplication>
@@ -26,6 +31,14 @@ void quietMessageHandler(QtMsgType type, const QMessageLogContext&, const QStrin
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
+// The arguments with their bytes kept: a file name in Shift_JIS bytes must
+// reach open() as it was typed (see data/FileNameBytes.h).
+QStringList argumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << decodeFileName(argv[i]);
+  return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,9 +46,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
 
   QString error;
-  const std::optional<CliOptions> parsed = parseCliOptions(app.arguments().mid(1), &error);
+  const std::optional<CliOptions> parsed = parseCliOptions(argumentsOf(argc, argv), &error);
   if (!parsed) {
-    printError(error + QStringLiteral(" (see --help)"));
+    printError(error + QStringLiteral("（使い方は --help）"));
     return 1;
   }
   CliOptions options = *parsed;
@@ -49,11 +62,12 @@ int main(int argc, char** argv) {
     printError(error);
     return 1;
   }
+  QList<UnreadablePlace> places;
+  data.displayText(&places);
+  if (!places.isEmpty()) printError(unreadablePlacesMessage(displayFileName(options.dataFile), places));
   if (options.shuffle) {
     if (data.lines.size() < kLinesPerSheet) {
-      printError(QStringLiteral("並べ替えるデータが読み込まれていません。 (%1 has %2 lines; 23 are needed)")
-                     .arg(options.dataFile)
-                     .arg(data.lines.size()));
+      printError(shuffleNeedsLinesMessage(options.dataFile, int(data.lines.size())));
       return 1;
     }
     data.lines = reorderedLines(data.lines, randomQuestionOrder(shuffleGenerator()));
@@ -66,14 +80,22 @@ int main(int argc, char** argv) {
     // What the font command does: the surface and the dialog hold the same name.
     surface.FontName = options.fontName;
     settings.chosenFontName = options.fontName;
+    const QString standIn = fontStandInWarning(options.fontName, fallbackFamilies(options.fontName));
+    if (!standIn.isEmpty()) printError(standIn);
   }
   FixedPrinterDialog dialog(options.copies, options.orientation);
   CliOutput output(options);
+  if (PdfFileOutput* pdf = output.pdfOutput()) protectUserFiles(*pdf, options.dataFile);
   const PrintJobResult result = RunPrintJob(settings, surface, dialog, output.output());
   if (!result.ok) {
-    printError(result.message + (result.detail.isEmpty() ? QString() : QStringLiteral(" (") + result.detail + QStringLiteral(")")));
+    printError(result.missingLine > 0
+                   ? missingLinesMessage(options.dataFile, int(data.lines.size()), result.missingLine)
+                   : result.detail);
     return 1;
   }
-  for (const QString& line : output.delivered()) std::printf("%s\n", line.toLocal8Bit().constData());
+  // What was delivered, unless the PDF itself went to standard output.
+  if (!writesToStandardOutput(options.outputPath)) {
+    for (const QString& line : output.delivered()) std::printf("%s\n", encodeFileName(line).constData());
+  }
   return 0;
 }

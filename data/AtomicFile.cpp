@@ -1,8 +1,11 @@
 #include "data/AtomicFile.h"
 
-#include <QFile>
+#include "data/FileNameBytes.h"
+#include "data/SystemErrors.h"
+
 #include <QFileInfo>
-#include <QTemporaryFile>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
@@ -14,7 +17,11 @@
 namespace quillet {
 namespace {
 
-QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+QString systemError(int code) { return systemErrorText(code); }
+
+QString cannotWrite(const QString& path, const QString& why) {
+  return cannotWriteMessage(displayFileName(path), why);
+}
 
 }  // namespace
 
@@ -24,73 +31,108 @@ QString cannotWriteMessage(const QString& path, const QString& reason) {
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
   const QFileInfo target(path);
-  QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                      QStringLiteral(".XXXXXX"));
-  if (!temp.open()) {
-    if (error) *error = cannotWriteMessage(path, temp.errorString());
+  // Made with mkstemp on the name's own bytes: QTemporaryFile would pass the
+  // folder through QFile::encodeName, which loses bytes that are not UTF-8.
+  QByteArray tempName = encodeFileName(target.absolutePath() + QStringLiteral("/.") +
+                                       target.fileName() + QStringLiteral(".XXXXXX"));
+  const int fd = ::mkstemp(tempName.data());
+  if (fd < 0) {
+    if (error) *error = cannotWrite(path, systemError(errno));
     return false;
   }
+  struct TempGuard {
+    int fd;
+    QByteArray name;
+    bool keep = false;
+    ~TempGuard() {
+      if (fd >= 0) ::close(fd);
+      if (!keep) ::unlink(name.constData());
+    }
+  } temp{fd, tempName};
   // Keep the mode of a file being replaced; a new file gets the usual 0666 & ~umask.
   struct stat existing {};
   mode_t mode;
-  if (::lstat(QFile::encodeName(path).constData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+  if (::lstat(encodeFileName(path).constData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
     mode = existing.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  const int fd = temp.handle();
   qint64 done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
     if (n < 0) {
       if (errno == EINTR) continue;
-      if (error) *error = cannotWriteMessage(path, systemError(errno));
-      return false;  // QTemporaryFile removes the partial file
+      if (error) *error = cannotWrite(path, systemError(errno));
+      return false;  // the guard removes the partial file
     }
     done += n;
   }
   if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
-    if (error) *error = cannotWriteMessage(path, systemError(errno));
+    if (error) *error = cannotWrite(path, systemError(errno));
     return false;
   }
-  const QByteArray tempName = QFile::encodeName(temp.fileName());
-  temp.close();
-  if (::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0) {
-    const int code = errno;
-    if (error) *error = cannotWriteMessage(path, systemError(code));
+  if (::close(fd) != 0) {
+    temp.fd = -1;
+    if (error) *error = cannotWrite(path, systemError(errno));
     return false;
   }
-  temp.setAutoRemove(false);
+  temp.fd = -1;
+  if (::rename(tempName.constData(), encodeFileName(path).constData()) != 0) {
+    if (error) *error = cannotWrite(path, systemError(errno));
+    return false;
+  }
+  temp.keep = true;
   return true;
 }
 
 bool readSmallFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error) {
-  QFile file(path);
-  const QFileInfo info(path);
-  if (!info.exists()) {
-    if (error) *error = QStringLiteral("「%1」が見つかりません。").arg(path);
+  const QString shown = displayFileName(path);
+  const QByteArray name = encodeFileName(path);
+  struct stat info {};
+  if (::stat(name.constData(), &info) != 0) {
+    if (error)
+      *error = errno == ENOENT ? QStringLiteral("「%1」が見つかりません。").arg(shown)
+                               : QStringLiteral("「%1」を読み込めません（%2）。").arg(shown, systemError(errno));
     return false;
   }
-  if (info.isDir()) {
-    if (error) *error = QStringLiteral("「%1」はフォルダです。").arg(path);
+  if (S_ISDIR(info.st_mode)) {
+    if (error) *error = QStringLiteral("「%1」はフォルダです。").arg(shown);
     return false;
   }
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = QStringLiteral("「%1」を読み込めません（%2）。").arg(path, file.errorString());
+  // Opened on the name's own bytes (see FileNameBytes.h).
+  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (error) *error = QStringLiteral("「%1」を読み込めません（%2）。").arg(shown, systemError(errno));
     return false;
   }
   // Read one byte past the limit so that growing or special files are caught too.
-  QByteArray data = file.read(maxBytes + 1);
-  if (file.error() != QFileDevice::NoError) {
-    if (error) *error = QStringLiteral("「%1」を読み込めません（%2）。").arg(path, file.errorString());
-    return false;
+  QByteArray data(qsizetype(std::min<qint64>(maxBytes + 1, info.st_size > 0 ? info.st_size + 1 : 4096)),
+                  Qt::Uninitialized);
+  qsizetype got = 0;
+  for (;;) {
+    if (got == data.size()) {
+      if (got > maxBytes) break;
+      data.resize(qsizetype(std::min<qint64>(maxBytes + 1, qint64(data.size()) * 2)));
+    }
+    const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int code = errno;
+      ::close(fd);
+      if (error) *error = QStringLiteral("「%1」を読み込めません（%2）。").arg(shown, systemError(code));
+      return false;
+    }
+    if (n == 0) break;
+    got += n;
   }
+  ::close(fd);
+  data.truncate(got);
   if (data.size() > maxBytes) {
     if (error)
       *error = QStringLiteral("「%1」は大きすぎます（%2 バイトまで）。漢字データのファイルを選んで下さい。")
-                   .arg(path)
+                   .arg(shown)
                    .arg(maxBytes);
     return false;
   }

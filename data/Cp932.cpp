@@ -39,6 +39,21 @@ void UCNV_TO_U_CALLBACK_REPLACEMENT(const void*, UConverterToUnicodeArgs* args, 
   ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, err);
 }
 
+struct MarkingContext {
+  UChar replacement;
+  const UChar* outputStart;
+  QList<qsizetype>* positions;
+};
+
+void markingCallback(const void* context, UConverterToUnicodeArgs* args, const char*, int32_t,
+                     UConverterCallbackReason reason, UErrorCode* err) {
+  if (reason > UCNV_IRREGULAR) return;
+  const auto* marking = static_cast<const MarkingContext*>(context);
+  if (marking->positions) marking->positions->append(args->target - marking->outputStart);
+  *err = U_ZERO_ERROR;
+  ucnv_cbToUWriteUChars(args, &marking->replacement, 1, 0, err);
+}
+
 // Finds the first character (code point) that has no CP932 form. Only used
 // after a failed conversion, so plain per-character tries are fine.
 qsizetype firstUnencodableIndex(UConverter* converter, QStringView text) {
@@ -74,6 +89,34 @@ QString decode(QByteArrayView bytes) {
   if (U_FAILURE(status)) return QString(bytes.size(), QChar(0xFFFD));
   out.resize(written);
   return out;
+}
+
+QString decodeMarking(QByteArrayView bytes, QChar replacement, QList<qsizetype>* positions) {
+  if (bytes.isEmpty()) return {};
+  Converter converter = openConverter();
+  QString out;
+  // One CP932 byte never yields more than one UTF-16 unit, and each bad
+  // sequence is at least one byte; the output never outgrows this buffer,
+  // so every replacement lands directly in it and its index is exact.
+  out.resize(bytes.size() + 1);
+  UChar* const start = reinterpret_cast<UChar*>(out.data());
+  MarkingContext context{replacement.unicode(), start, positions};
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_setToUCallBack(converter.get(), markingCallback, &context, nullptr, nullptr, &status);
+  UChar* target = start;
+  const char* source = bytes.data();
+  ucnv_toUnicode(converter.get(), &target, start + out.size(), &source, bytes.data() + bytes.size(),
+                 nullptr, true, &status);
+  if (U_FAILURE(status)) return QString(bytes.size(), replacement);
+  out.resize(target - start);
+  return out;
+}
+
+std::optional<QString> decodeStrict(QByteArrayView bytes) {
+  QList<qsizetype> bad;
+  QString text = decodeMarking(bytes, QChar(0xFFFD), &bad);
+  if (!bad.isEmpty()) return std::nullopt;
+  return text;
 }
 
 std::optional<QByteArray> encode(QStringView text, qsizetype* firstUnencodable) {

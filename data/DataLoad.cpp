@@ -1,6 +1,7 @@
 #include "data/DataLoad.h"
 
 #include "data/AtomicFile.h"
+#include "data/FileNameBytes.h"
 #include "data/FilePaths.h"
 #include "data/KanjiDataFile.h"
 
@@ -15,7 +16,11 @@ bool loadOnce(const QString& folder, LoadResult* result) {
   if (!writeFileAtomically(fullPath(folder, QString::fromLatin1(kWorkingCopyName)),
                            data.workingCopyBytes(), &result->error))
     return false;
-  result->displayText = data.displayText();
+  QList<UnreadablePlace> places;
+  result->displayText = data.displayText(&places);
+  result->encoding = data.encoding;
+  result->warning = places.isEmpty() ? QString()
+                                     : unreadablePlacesMessage(displayFileName(result->fileName), places);
   return true;
 }
 

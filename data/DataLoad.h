@@ -2,6 +2,8 @@
 // Loading an exercise file: the scratch file is removed and the working copy
 // "quil.da1" is written beside the data.
 
+#include "data/TextEncoding.h"
+
 #include <QString>
 
 namespace quillet {
@@ -12,6 +14,10 @@ struct LoadResult {
   QString fileName;     // the name alone (shown in the name box)
   QString displayText;  // every line followed by CR LF
   QString error;        // why the load failed, for the user
+  // After a successful load: the places that could not be read (shown as the
+  // geta mark), said for the user; empty when there are none.
+  QString warning;
+  TextEncoding encoding = TextEncoding::Cp932;  // the file's, for saving it back
 };
 
 // Loads fileName from folder. Reading and writing are tried a second time

@@ -1,10 +1,10 @@
 #include "data/DataSave.h"
 
 #include "data/AtomicFile.h"
-#include "data/Cp932.h"
+#include "data/FileNameBytes.h"
 #include "data/FilePaths.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
 
 namespace quillet {
 namespace {
@@ -58,12 +58,16 @@ UnencodableCharacter describeCharacter(QStringView text, qsizetype index) {
 
 }  // namespace
 
-std::optional<QByteArray> editorTextBytes(QStringView text, UnencodableCharacter* problem) {
+std::optional<QByteArray> editorTextBytes(QStringView text, UnencodableCharacter* problem,
+                                          TextEncoding encoding) {
   const QString lines = withCrLfLines(text);
   qsizetype bad = -1;
-  std::optional<QByteArray> bytes = cp932::encode(lines, &bad);
-  if (!bytes && problem) *problem = describeCharacter(lines, bad);
-  return bytes;
+  std::optional<QByteArray> bytes = encodeText(lines, encoding, &bad);
+  if (!bytes) {
+    if (problem) *problem = describeCharacter(lines, bad);
+    return bytes;
+  }
+  return byteOrderMark(encoding) + *bytes;
 }
 
 QString unencodableCharacterMessage(const UnencodableCharacter& problem) {
@@ -79,9 +83,10 @@ QString unencodableCharacterMessage(const UnencodableCharacter& problem) {
       .arg(what);
 }
 
-SaveResult saveDataFile(const QString& folder, const QString& fileName, QStringView text) {
+SaveResult saveDataFile(const QString& folder, const QString& fileName, QStringView text,
+                        TextEncoding encoding) {
   SaveResult result;
-  std::optional<QByteArray> bytes = editorTextBytes(text, &result.unencodable);
+  std::optional<QByteArray> bytes = editorTextBytes(text, &result.unencodable, encoding);
   if (!bytes) {
     result.status = SaveStatus::Unencodable;
     result.error = unencodableCharacterMessage(result.unencodable);
@@ -92,8 +97,9 @@ SaveResult saveDataFile(const QString& folder, const QString& fileName, QStringV
     return result;
   }
   const QString path = fullPath(folder, fileName);
-  if (QFileInfo(path).isDir()) {
-    result.error = QStringLiteral("「%1」はフォルダです。").arg(path);
+  struct stat info {};
+  if (::stat(encodeFileName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    result.error = QStringLiteral("「%1」はフォルダです。").arg(displayFileName(path));
     return result;
   }
   if (!writeFileAtomically(path, *bytes, &result.error)) return result;

@@ -1,6 +1,8 @@
 #pragma once
 // Saving the data editor's text as an exercise file.
 
+#include "data/TextEncoding.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -18,11 +20,13 @@ struct UnencodableCharacter {
 };
 
 // The bytes of an exercise file made from the editor's text: each line of
-// the text followed by CR LF, in code page 932. A text that ends with a line
+// the text followed by CR LF, in the encoding the file was read in (code page
+// 932 for a new file), after that encoding's byte order mark. A text that ends with a line
 // end gets no empty line after it, so a file that was loaded and is saved
 // unchanged keeps its bytes. Returns nothing when a character has no code
 // page 932 form; *problem (if given) then names the first one.
-std::optional<QByteArray> editorTextBytes(QStringView text, UnencodableCharacter* problem = nullptr);
+std::optional<QByteArray> editorTextBytes(QStringView text, UnencodableCharacter* problem = nullptr,
+                                          TextEncoding encoding = TextEncoding::Cp932);
 
 // The message that refuses a save because of that character.
 QString unencodableCharacterMessage(const UnencodableCharacter& problem);
@@ -39,6 +43,7 @@ struct SaveResult {
 // (no extension added, no folder part removed). The file is replaced in one
 // step: when anything fails, an existing file keeps its old content and
 // nothing else is written.
-SaveResult saveDataFile(const QString& folder, const QString& fileName, QStringView text);
+SaveResult saveDataFile(const QString& folder, const QString& fileName, QStringView text,
+                        TextEncoding encoding = TextEncoding::Cp932);
 
 }  // namespace quillet

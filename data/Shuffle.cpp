@@ -53,10 +53,11 @@ ShuffleResult shuffleDataFile(const QString& folder, const QString& fileName, st
                        .arg(kLinesPerSheet);
     return result;
   }
-  const KanjiDataFile shuffled{reorderedLines(data.lines, randomQuestionOrder(rng))};
+  const KanjiDataFile shuffled{reorderedLines(data.lines, randomQuestionOrder(rng)), data.encoding};
   if (!writeFileAtomically(workingCopy, shuffled.workingCopyBytes(), &result.error)) return result;
   QFile::remove(fullPath(folder, QString::fromLatin1(kShuffleScratchName)));
   result.displayText = shuffled.displayText();
+  result.encoding = shuffled.encoding;
   result.ok = true;
   return result;
 }

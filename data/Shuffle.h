@@ -2,6 +2,8 @@
 // Putting the ten questions of an exercise file in a random order; each
 // answer moves with its question and the header stays in place.
 
+#include "data/TextEncoding.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -25,6 +27,7 @@ struct ShuffleResult {
   bool ok = false;
   QString displayText;  // the new working copy's text without its extra last CR LF
   QString error;        // why it failed (the windows show their own message)
+  TextEncoding encoding = TextEncoding::Cp932;  // the file's, for saving it back
 };
 
 // Shuffles fileName in folder into a new working copy. Everything is checked

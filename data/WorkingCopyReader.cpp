@@ -1,14 +1,17 @@
 #include "data/WorkingCopyReader.h"
 
 #include "data/AtomicFile.h"
-#include "data/Cp932.h"
 #include "data/FilePaths.h"
 #include "data/KanjiDataFile.h"
-#include "data/TextLines.h"
 
 namespace quillet {
 
-WorkingCopyReader::WorkingCopyReader(QByteArray bytes) : lines_(splitLines(bytes)) {}
+WorkingCopyReader::WorkingCopyReader(QByteArray bytes) {
+  // The working copy holds the data file's bytes, so the same rule finds its encoding.
+  const KanjiDataFile data = KanjiDataFile::fromBytes(bytes);
+  lines_ = data.lines;
+  encoding_ = data.encoding;
+}
 
 bool WorkingCopyReader::open(const QString& folder, WorkingCopyReader* reader, QString* error) {
   QByteArray bytes;
@@ -22,7 +25,8 @@ bool WorkingCopyReader::open(const QString& folder, WorkingCopyReader* reader, Q
 
 QString WorkingCopyReader::nextLine() {
   if (next_ >= lines_.size()) throw MissingLineError(next_ + 1);
-  return cp932::decode(lines_[next_++]);
+  const int number = next_ + 1;
+  return decodeLine(lines_[next_++], encoding_, number, nullptr);
 }
 
 }  // namespace quillet

@@ -1,6 +1,8 @@
 #pragma once
 // The print side's view of the working copy: its lines, handed out in order.
 
+#include "data/TextEncoding.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -13,7 +15,7 @@ namespace quillet {
 class MissingLineError : public std::runtime_error {
  public:
   explicit MissingLineError(int lineNumber)
-      : std::runtime_error("working copy ends before line " + std::to_string(lineNumber)),
+      : std::runtime_error("漢字データに " + std::to_string(lineNumber) + " 行目がありません。"),
         lineNumber_(lineNumber) {}
   int lineNumber() const { return lineNumber_; }
 
@@ -29,7 +31,7 @@ class WorkingCopyReader {
   // missing or unreadable.
   static bool open(const QString& folder, WorkingCopyReader* reader, QString* error);
 
-  // The next line, decoded from code page 932. Throws MissingLineError past the end.
+  // The next line, decoded (unreadable places shown as the geta mark). Throws MissingLineError past the end.
   QString nextLine();
   // Starts again from the first line (a second pass for the answer copy).
   void rewind() { next_ = 0; }
@@ -38,6 +40,7 @@ class WorkingCopyReader {
 
  private:
   QList<QByteArray> lines_;
+  TextEncoding encoding_ = TextEncoding::Cp932;
   int next_ = 0;
 };
 

@@ -19,7 +19,7 @@ WorkingCopyReader openWorkingCopy(const PrintSettings& settings) {
   WorkingCopyReader reader(QByteArray{});
   QString error;
   if (settings.dataFolder.isEmpty() || !WorkingCopyReader::open(settings.dataFolder, &reader, &error))
-    throw JobFailure(error.isEmpty() ? "no working copy" : error.toStdString());
+    throw JobFailure(error.isEmpty() ? "漢字データが読み込まれていません。" : error.toStdString());
   return reader;
 }
 
@@ -81,7 +81,7 @@ void drawAnswerCopy(Sheet& sheet, const TemplateProcedures& procedures) {
 
 void runSteps(const PrintSettings& settings, PrintSurface& surface, PrinterDialog& dialog) {
   int copies = 1, orientation = 1;
-  if (!dialog.exec(&copies, &orientation)) throw JobFailure("cancelled");
+  if (!dialog.exec(&copies, &orientation)) throw JobFailure("印刷がキャンセルされました。");
   surface.Copies = static_cast<int16_t>(copies);
   surface.Orientation = static_cast<int16_t>(orientation);
 
@@ -158,6 +158,10 @@ PrintJobResult RunPrintJob(const PrintSettings& settings, PrintSurface& surface,
     if (!output.deliver(documents, &error)) throw JobFailure(error.toStdString());
     result.ok = true;
     return result;
+  } catch (const MissingLineError& e) {
+    // The command line names the user's file and how many lines it lacks.
+    result.detail = QString::fromStdString(e.what());
+    result.missingLine = e.lineNumber();
   } catch (const std::exception& e) {
     // A missing line, a cancel, an output that refused the documents: each
     // ends the job the same way, with what went wrong kept as the detail.

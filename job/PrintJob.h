@@ -19,6 +19,7 @@ struct PrintJobResult {
   bool ok = false;
   QString message;  // printJobFailedMessage() on failure
   QString detail;   // what went wrong, for a log or the command line
+  int missingLine = 0;  // the first line the data did not have, when that ended the job
 };
 
 // Runs one job. Nothing reaches the output unless every page of every

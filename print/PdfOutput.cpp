@@ -1,6 +1,5 @@
 #include "print/PdfOutput.h"
 
-#include "data/AtomicFile.h"
 #include "print/PageRenderer.h"
 
 #include <QFile>
@@ -68,25 +67,19 @@ QString numberedPdfPath(const QString& path, int index) {
 }
 
 bool PdfFileOutput::deliver(const std::vector<Document>& documents, QString* error) {
-  std::vector<QByteArray> rendered;
-  rendered.reserve(documents.size());
+  written_.clear();
+  std::vector<JobFile> files;
+  files.reserve(documents.size());
   for (const Document& document : documents) {
-    rendered.push_back(renderPdf(document));
-    if (rendered.back().isEmpty()) {
-      if (error) *error = QStringLiteral("PDF を作成できませんでした。");
+    const QString path = numberedPdfPath(path_, int(files.size()));
+    files.push_back({path, renderPdf(document)});
+    if (files.back().bytes.isEmpty()) {
+      if (error) *error = QStringLiteral("「%1」の PDF を作成できませんでした。").arg(path);
       return false;
     }
   }
-  for (size_t i = 0; i < rendered.size(); ++i) {
-    const QString path = numberedPdfPath(path_, int(i));
-    if (!writeFileAtomically(path, rendered[i], error)) {
-      // All or nothing: take back the files of this job already written.
-      for (const QString& done : std::as_const(written_)) QFile::remove(done);
-      written_.clear();
-      return false;
-    }
-    written_ << path;
-  }
+  if (!writer_.write(files, error)) return false;
+  for (const JobFile& file : files) written_ << file.path;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Documents as PDF files.
 
+#include "data/JobFiles.h"
 #include "print/PrintOutput.h"
 
 #include <QByteArray>
@@ -24,17 +25,21 @@ QByteArray renderPdf(const std::vector<Document>& documents);
 // second with "-2" before the extension ("sheet.pdf" -> "sheet-2.pdf").
 QString numberedPdfPath(const QString& path, int index);
 
-// Writes each document of a job to its own PDF file. Every file is written to
-// a temporary name first; none is put in place unless all were rendered.
+// Writes each document of a job to its own PDF file, all or none (see
+// JobFiles.h for how each path is written).
 class PdfFileOutput : public PrintOutput {
  public:
   explicit PdfFileOutput(QString path) : path_(std::move(path)) {}
   bool deliver(const std::vector<Document>& documents, QString* error) override;
+  // The files of the last job delivered; empty when it failed.
   QStringList writtenFiles() const { return written_; }
+  // A file no job of this output may write over (the data file printed).
+  void protect(const QString& path) { writer_.protect(path); }
 
  private:
   QString path_;
   QStringList written_;
+  JobFileWriter writer_;
 };
 
 }  // namespace quillet

@@ -8,6 +8,7 @@
 #include "data/DataDelete.h"
 #include "data/DataLoad.h"
 #include "data/DataSave.h"
+#include "data/FileNameBytes.h"
 #include "data/Shuffle.h"
 
 #include <QLineEdit>
@@ -20,12 +21,14 @@ void EditorWindow::loadFile(const QString& fileName) {
   if (!result.ok) {
     // The boxes keep what they held, so a later save cannot write the old
     // text under the new name.
-    messages_.tell(this, QStringLiteral("漢字データ「%1」を読み込めませんでした。").arg(fileName),
+    messages_.tell(this, QStringLiteral("漢字データ「%1」を読み込めませんでした。").arg(displayFileName(fileName)),
                    MessageIcon::Warning, QString(), result.error);
     return;
   }
-  nameBox_->setText(result.fileName);
+  showFileName(result.fileName);
   showText(result.displayText);
+  textEncoding_ = result.encoding;
+  if (!result.warning.isEmpty()) messages_.tell(this, result.warning, MessageIcon::Warning);
 }
 
 void EditorWindow::shuffleCommand() {
@@ -37,15 +40,16 @@ void EditorWindow::shuffleCommand() {
                    QString(), result.error);
     return;
   }
-  nameBox_->setText(fileName);
+  showFileName(fileName);
   showText(result.displayText);
+  textEncoding_ = result.encoding;
 }
 
 void EditorWindow::saveCommand() {
   const QString folder = dataFolder();
-  const QString fileName = nameBox_->text();
+  const QString fileName = typedFileName();
   if (!messages_.ask(this, QStringLiteral("データを保存しますか？"), QString(), MessageIcon::None)) return;
-  const SaveResult result = saveDataFile(folder, fileName, editBox_->toPlainText());
+  const SaveResult result = saveDataFile(folder, fileName, editBox_->toPlainText(), textEncoding_);
   switch (result.status) {
     case SaveStatus::Saved:
       done(Reopen);
@@ -62,7 +66,7 @@ void EditorWindow::saveCommand() {
 
 void EditorWindow::deleteCommand() {
   const QString folder = dataFolder();
-  const QString fileName = nameBox_->text();
+  const QString fileName = typedFileName();
   if (!messages_.ask(this, QStringLiteral("データを削除していいですか？"), QString(), MessageIcon::None)) return;
   QString error;
   if (!deleteDataFile(folder, fileName, &error)) {
@@ -74,5 +78,17 @@ void EditorWindow::deleteCommand() {
 }
 
 void EditorWindow::returnCommand() { done(ReturnToMain); }
+
+void EditorWindow::showFileName(const QString& fileName) {
+  shownFileName_ = fileName;
+  nameBox_->setText(displayFileName(fileName));
+}
+
+QString EditorWindow::typedFileName() const {
+  // The name box shows a Shift_JIS name decoded; while it still shows that
+  // name, the commands act on the file itself, by its own bytes.
+  const QString typed = nameBox_->text();
+  return typed == displayFileName(shownFileName_) ? shownFileName_ : typed;
+}
 
 }  // namespace quillet

@@ -4,6 +4,7 @@
 // commands that load, shuffle, save and delete one.
 
 #include "app/editor/MarkupCommands.h"
+#include "data/TextEncoding.h"
 
 #include <QDialog>
 
@@ -57,6 +58,10 @@ class EditorWindow : public QDialog {
   void buildEditArea();
   void buildTextBox();
   void showText(const QString& displayText);
+  // The name box holds a loaded file's name as the user knows it...
+  void showFileName(const QString& fileName);
+  // ...and the commands get back the file's real name while it is unchanged.
+  QString typedFileName() const;
 
   UserMessages& messages_;
   DriveList* drives_ = nullptr;      // Drive1
@@ -69,6 +74,10 @@ class EditorWindow : public QDialog {
   PictureButton* saveButton_ = nullptr;     // Command3
   PictureButton* deleteButton_ = nullptr;   // sakujyo
   QPushButton* returnButton_ = nullptr;     // Command2
+  // The encoding of the file whose text the box holds, so a save writes it
+  // back the way it was read; text typed from scratch is saved as code page 932.
+  TextEncoding textEncoding_ = TextEncoding::Cp932;
+  QString shownFileName_;  // the loaded file's name, its bytes kept (see data/FileNameBytes.h)
   ReadingPrompt readingPrompt_ = askReadingInDialog;
 };
 

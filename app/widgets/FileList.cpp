@@ -1,6 +1,7 @@
 #include "app/widgets/FileList.h"
 
 #include "app/widgets/FolderEntries.h"
+#include "data/FileNameBytes.h"
 
 #include <QFileSystemWatcher>
 #include <QItemSelectionModel>
@@ -8,6 +9,21 @@
 #include <QTimer>
 
 namespace quillet {
+namespace {
+
+// Holds the names as read from the folder (their bytes kept, so they open)
+// and shows each as the user knows it: a Shift_JIS name from a Windows
+// archive decoded as such instead of as stray bytes.
+class FileNameModel : public QStringListModel {
+ public:
+  using QStringListModel::QStringListModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    const QVariant value = QStringListModel::data(index, role == Qt::DisplayRole ? Qt::EditRole : role);
+    return role == Qt::DisplayRole ? QVariant(displayFileName(value.toString())) : value;
+  }
+};
+
+}  // namespace
 
 QStringList matchingFileNames(const QString& folder, const QString& patterns) {
   if (folder.isEmpty()) return {};
@@ -19,7 +35,7 @@ QStringList matchingFileNames(const QString& folder, const QString& patterns) {
 
 FileList::FileList(QWidget* parent)
     : QListView(parent),
-      model_(new QStringListModel(this)),
+      model_(new FileNameModel(this)),
       watcher_(new QFileSystemWatcher(this)),
       refreshTimer_(new QTimer(this)) {
   setModel(model_);
@@ -31,7 +47,7 @@ FileList::FileList(QWidget* parent)
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
             if (quiet_ || !current.isValid()) return;
-            Q_EMIT fileSelected(current.data().toString());
+            Q_EMIT fileSelected(current.data(Qt::EditRole).toString());
           });
 
   // Files saved or removed by other programs show up shortly after.
@@ -57,7 +73,7 @@ QStringList FileList::fileNames() const { return model_->stringList(); }
 
 QString FileList::selectedFileName() const {
   const QModelIndexList rows = selectionModel()->selectedRows();
-  return rows.isEmpty() ? QString() : rows.first().data().toString();
+  return rows.isEmpty() ? QString() : rows.first().data(Qt::EditRole).toString();
 }
 
 bool FileList::selectFile(const QString& name) {

@@ -1,5 +1,7 @@
 #include "app/widgets/FolderEntries.h"
 
+#include "data/FileNameBytes.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -28,12 +30,12 @@ bool isKind(int dirFd, const dirent* entry, EntryKind kind) {
 
 QStringList folderEntries(const QString& folder, EntryKind kind) {
   QStringList names;
-  DIR* dir = opendir(QFile::encodeName(folder).constData());
+  DIR* dir = opendir(encodeFileName(folder).constData());
   if (!dir) return names;
   const int fd = dirfd(dir);
   while (const dirent* entry = readdir(dir)) {
     if (entry->d_name[0] == '.') continue;  // hidden, "." and ".."
-    if (isKind(fd, entry, kind)) names.append(QFile::decodeName(entry->d_name));
+    if (isKind(fd, entry, kind)) names.append(decodeFileName(entry->d_name));
   }
   closedir(dir);
   sortNames(names);

@@ -10,7 +10,8 @@ namespace quillet {
 
 enum class EntryKind { File, Folder };
 
-// The names of the entries of folder of the given kind (symbolic links
+// The names of the entries of folder of the given kind, kept byte for byte
+// (see data/FileNameBytes.h) so that any of them can be opened (symbolic links
 // count as what they point to), hidden names (".name") left out, sorted by
 // name: letter case ignored first, then exact. Empty when folder cannot be
 // read.

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace quillet;
 using quillet::test::CupsFixture;
@@ -422,15 +423,38 @@ TEST_F(PrinterOutputToFileTest, EachDocumentGoesToItsOwnNumberedFile) {
   EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 2);
 }
 
-TEST_F(PrinterOutputToFileTest, NothingIsWrittenWhenAFileCannotBe) {
-  // The second document's name is taken by a folder.
-  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("sheet-2.pdf")));
-  PrinterOutput output(*printer_);
-  QString error;
-  EXPECT_FALSE(output.deliver(documents_, &error));
-  EXPECT_FALSE(error.isEmpty());
-  EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("sheet.pdf"))));
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+TEST_F(PrinterOutputToFileTest, AFailedJobLeavesTheFilesThatWereThereAlone) {
+  // sheet.pdf is the user's from an earlier job; the new job's second file cannot be written.
+  struct Case {
+    const char* what;
+    bool fullDisk;
+  };
+  for (const Case& c : {Case{"a folder stands at sheet-2.pdf", false}, Case{"the disk is full", true}}) {
+    QTemporaryDir plain;
+    std::optional<test::SmallDisk> disk;
+    QString folder = plain.path();
+    if (c.fullDisk) {
+      disk.emplace(256);
+      if (!disk->available()) {
+        std::printf("skipped \"%s\": %s\n", c.what, qPrintable(disk->skipReason()));
+        continue;
+      }
+      folder = disk->path();
+    }
+    const QString first = folder + QStringLiteral("/sheet.pdf");
+    test::writeAll(first, "the user's earlier sheet");
+    if (c.fullDisk) disk->fill(4096 + 512);  // one page of room: one file, not two
+    else ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("sheet-2.pdf")));
+    printer_->setOutputFileName(first);
+    PrinterOutput output(*printer_);
+    QString error;
+    EXPECT_FALSE(output.deliver(documents_, &error)) << c.what;
+    EXPECT_TRUE(error.contains(QStringLiteral("sheet-2.pdf"))) << c.what << ": " << error.toStdString();
+    EXPECT_EQ(test::readAll(first), "the user's earlier sheet") << c.what;
+    QStringList expected{QStringLiteral("sheet.pdf")};
+    if (c.fullDisk) expected.prepend(QStringLiteral("padding"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected) << c.what;
+  }
 }
 
 }  // namespace

@@ -82,18 +82,21 @@ TEST_F(QuilletPrint, FailuresSayWhyExitOneAndWriteNoFile) {
     QString says;
   };
   const Case cases[] = {
-      {{"--answers", "print", shortFile}, QStringLiteral("印刷を中止しました")},
+      {{"--answers", "print", shortFile}, QStringLiteral("k.dat」は13行です。解答を印刷するには23行が必要です。")},
       {{"--shuffle", shortFile}, QStringLiteral("並べ替える")},
       {{data.filePath(QStringLiteral("missing.dat"))}, QStringLiteral("missing.dat")},
       {{data.filePath(QStringLiteral("nul.dat"))}, QStringLiteral("nul.dat")},
-      {{"--template", "9", shortFile}, QStringLiteral("--template")},
-      {{"--paper", "letter", shortFile}, QStringLiteral("--paper")},
-      {{"--bogus", shortFile}, QStringLiteral("--bogus")},
+      {{"--template", "9", shortFile}, QStringLiteral("オプション --template に「9」は指定できません。指定できる値: 0 から 8 の数")},
+      {{"--paper", "letter", shortFile}, QStringLiteral("指定できる値: A4, A5, B5, B6")},
+      {{"--answers", "yes", shortFile}, QStringLiteral("指定できる値: none, print, reading-test, read-write")},
+      {{"--orientation", "up", shortFile}, QStringLiteral("指定できる値: portrait, landscape")},
+      {{"--copies", "0", shortFile}, QStringLiteral("指定できる値: 1 から 32767 の数")},
+      {{"--bogus", shortFile}, QStringLiteral("「--bogus」というオプションはありません。")},
+      {{}, QStringLiteral("漢字データのファイルを 1 つ指定して下さい。")},
       // A PDF holds each page once and has no orientation of its own.
       {{"--copies", "2", shortFile}, QStringLiteral("プリンターで印刷するとき")},
       {{"--orientation", "landscape", shortFile}, QStringLiteral("プリンターで印刷するとき")},
       {{"--printer", "q", shortFile}, QStringLiteral("-o と --printer")},
-      {{}, QStringLiteral("exercise file")},
   };
   for (const Case& c : cases) {
     const CliRun run = quilletPrint(c.args + QStringList{QStringLiteral("-o"), pdf()});
@@ -101,6 +104,10 @@ TEST_F(QuilletPrint, FailuresSayWhyExitOneAndWriteNoFile) {
     EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
     EXPECT_TRUE(QDir(out.path()).isEmpty()) << c.args.join(' ').toStdString();
   }
+  // An option at the end without its value.
+  const CliRun noValue = quilletPrint({QStringLiteral("-o"), pdf(), shortFile, QStringLiteral("--copies")});
+  EXPECT_EQ(noValue.exitCode, 1);
+  EXPECT_TRUE(noValue.err.contains(QStringLiteral("オプション --copies には値が必要です。"))) << noValue.err.toStdString();
   // An output folder that does not exist.
   const CliRun run = quilletPrint({QStringLiteral("-o"), out.filePath(QStringLiteral("no/such/w.pdf")), shortFile});
   EXPECT_EQ(run.exitCode, 1);
@@ -148,4 +155,27 @@ TEST_F(QuilletPrint, PrinterPrintsEachDocumentAsAJobThroughThePrintSystem) {
   const CliRun run = quilletPrint({QStringLiteral("--printer=no-such-queue"), file});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.err.contains(QStringLiteral("no-such-queue"))) << run.err.toStdString();
+}
+
+TEST_F(QuilletPrint, AFontThatIsNotInstalledWarnsWhichFontPrintsInstead) {
+  const QString file = dataFile(23);
+  struct Case {
+    QString font;
+    QString warning;  // empty: nothing on standard error
+  };
+  const Case cases[] = {
+      {QStringLiteral("@IPA明朝"), {}},
+      {QStringLiteral("IPAGothic"), {}},
+      {QStringLiteral("@ＭＳ 明朝"), QStringLiteral("警告: フォント「ＭＳ 明朝」はインストールされていません。代わりに「")},
+      {QStringLiteral("NoSuchFont"), QStringLiteral("警告: フォント「NoSuchFont」はインストールされていません。代わりに「")},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = quilletPrint({QStringLiteral("--font"), c.font, QStringLiteral("-o"), pdf(), file});
+    EXPECT_EQ(run.exitCode, 0) << c.font.toStdString();
+    if (c.warning.isEmpty()) {
+      EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    } else {
+      EXPECT_TRUE(run.err.startsWith(QStringLiteral("quillet-print: ") + c.warning)) << run.err.toStdString();
+    }
+  }
 }

@@ -17,12 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString shown = file.displayText();
   (void)shown;
 
-  // The working copy holds every line's bytes exactly, then one empty line.
+  // The working copy holds every line's bytes exactly, then one empty line,
+  // and is read in the file's encoding. (A UTF-16 file cut in the middle of a
+  // character cannot be copied with whole line ends after it.)
   const QByteArray copy = file.workingCopyBytes();
-  const QList<QByteArray> back = splitLines(copy);
-  if (back.size() != file.lines.size() + 1) std::abort();
-  for (qsizetype i = 0; i < file.lines.size(); ++i)
-    if (back[i] != file.lines[i]) std::abort();
+  const bool halfCharacter = (file.encoding == TextEncoding::Utf16Le || file.encoding == TextEncoding::Utf16Be) &&
+                             bytes.size() % 2 != 0;
+  const KanjiDataFile back = KanjiDataFile::fromBytes(copy);
+  if (!halfCharacter) {
+    if (back.encoding != file.encoding || back.lines.size() != file.lines.size() + 1) std::abort();
+    for (qsizetype i = 0; i < file.lines.size(); ++i)
+      if (back.lines[i] != file.lines[i]) std::abort();
+  }
 
   WorkingCopyReader reader(copy);
   for (int i = 0; i < 23 && i < reader.lineCount(); ++i) (void)reader.nextLine();

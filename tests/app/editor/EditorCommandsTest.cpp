@@ -3,14 +3,19 @@
 
 #include "EditorTestSupport.h"
 
+#include "app/widgets/FolderEntries.h"
 #include "data/Cp932.h"
+#include "data/FileNameBytes.h"
 #include "data/FilePaths.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileInfo>
 
 #include <csignal>
+#include <cstdio>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -120,13 +125,18 @@ TEST_F(EditorCommandsTest, SaveAsksThenWritesTheTextAndReopens) {
 }
 
 TEST_F(EditorCommandsTest, FileLoadedAndSavedUnchangedKeepsItsBytes) {
-  const QByteArray bytes = sampleExerciseBytes();
-  writeAll(f.path(QStringLiteral("k.dat")), bytes);
-  ASSERT_TRUE(f.selectFile(QStringLiteral("k.dat")));
-  f.messages.answer = true;
-  click("Command3");
-  EXPECT_EQ(f.editor->result(), EditorWindow::Reopen);
-  EXPECT_EQ(readAll(f.path(QStringLiteral("k.dat"))), bytes);
+  // Whatever its encoding: a UTF-8 file stays UTF-8 (with its mark if it had one).
+  const QString text = cp932::decode(sampleExerciseBytes());
+  const QByteArray files[] = {sampleExerciseBytes(), text.toUtf8(), "\xEF\xBB\xBF" + text.toUtf8()};
+  for (const QByteArray& bytes : files) {
+    EditorFixture fixture;
+    writeAll(fixture.path(QStringLiteral("k.dat")), bytes);
+    ASSERT_TRUE(fixture.selectFile(QStringLiteral("k.dat")));
+    fixture.messages.answer = true;
+    fixture.editor->findChild<QAbstractButton*>(QStringLiteral("Command3"))->click();
+    EXPECT_EQ(fixture.editor->result(), EditorWindow::Reopen);
+    EXPECT_EQ(readAll(fixture.path(QStringLiteral("k.dat"))), bytes);
+  }
 }
 
 TEST_F(EditorCommandsTest, FailedSavesShowTheirMessageKeepTheWindowAndTheFiles) {
@@ -237,4 +247,31 @@ TEST_F(EditorCommandsTest, WildcardNameDeletesOnlyTheFileOfThatLiteralName) {
   click("sakujyo");
   EXPECT_EQ(folderEntries(), (QStringList{"a.dat", "b.dat"}));
   EXPECT_EQ(f.editor->result(), EditorWindow::Reopen);
+}
+
+TEST(EditorForeignNames, AShiftJisNamedFileShowsItsNameAndIsSavedBackToItself) {
+  EditorFixture fixture;
+  const QByteArray name = *cp932::encode(u"漢字テスト.dat");
+  const QByteArray path = QFile::encodeName(fixture.dir.path()) + '/' + name;
+  FILE* out = std::fopen(path.constData(), "wb");
+  ASSERT_TRUE(out);
+  std::fwrite("a\r\nb\r\n", 1, 6, out);
+  std::fclose(out);
+  ASSERT_TRUE(fixture.selectFile(decodeFileName(name)));
+  EXPECT_EQ(fixture.nameBox()->text(), QStringLiteral("漢字テスト.dat"));
+  fixture.editBox()->setPlainText(QStringLiteral("a\nc\n"));
+  fixture.messages.answer = true;
+  fixture.editor->findChild<QAbstractButton*>(QStringLiteral("Command3"))->click();
+  EXPECT_EQ(fixture.editor->result(), EditorWindow::Reopen);
+  QByteArray saved(64, '\0');
+  FILE* in = std::fopen(path.constData(), "rb");
+  ASSERT_TRUE(in);
+  saved.truncate(qsizetype(std::fread(saved.data(), 1, size_t(saved.size()), in)));
+  std::fclose(in);
+  EXPECT_EQ(saved, "a\r\nc\r\n");
+  // Saved over the file itself: no second file under the decoded name.
+  QStringList expected{decodeFileName(name), QStringLiteral("quil.da1")};
+  sortNames(expected);
+  EXPECT_EQ(folderEntries(fixture.dir.path(), EntryKind::File), expected);
+  ::unlink(path.constData());  // QTemporaryDir cannot name it
 }

@@ -1,0 +1,62 @@
+#include "cli/CliMessages.h"
+
+#include "data/FileNameBytes.h"
+#include "data/KanjiDataFile.h"
+#include "print/FontResolver.h"
+
+namespace quillet {
+
+QString optionNeedsValueMessage(const QString& option) {
+  return QStringLiteral("オプション %1 には値が必要です。").arg(option);
+}
+
+QString optionValueMessage(const QString& option, const QString& value, const QString& allowed) {
+  return QStringLiteral("オプション %1 に「%2」は指定できません。指定できる値: %3")
+      .arg(option, value, allowed);
+}
+
+QString unknownOptionMessage(const QString& option) {
+  return QStringLiteral("「%1」というオプションはありません。").arg(option);
+}
+
+QString dataFileCountMessage(int given) {
+  return given == 0 ? QStringLiteral("漢字データのファイルを 1 つ指定して下さい。")
+                    : QStringLiteral("漢字データのファイルは 1 つだけ指定して下さい（%1 個指定されています）。")
+                          .arg(given);
+}
+
+QString outputMissingMessage() {
+  return QStringLiteral("出力する PDF ファイルを -o OUT.pdf で指定して下さい（標準出力には -o -）。");
+}
+
+QString missingLinesMessage(const QString& dataFile, int lineCount, int missingLine) {
+  const bool answers = missingLine > kHeaderLines + kQuestionCount;
+  const int needed = answers ? kLinesPerSheet : kHeaderLines + kQuestionCount;
+  const QString purpose = answers ? QStringLiteral("解答を印刷する") : QStringLiteral("問題を印刷する");
+  return QStringLiteral("「%1」は%2行です。%3には%4行が必要です。")
+      .arg(displayFileName(dataFile))
+      .arg(lineCount)
+      .arg(purpose)
+      .arg(needed);
+}
+
+QString shuffleNeedsLinesMessage(const QString& dataFile, int lineCount) {
+  return QStringLiteral("「%1」は%2行です。並べ替えるには%3行が必要です。")
+      .arg(displayFileName(dataFile))
+      .arg(lineCount)
+      .arg(kLinesPerSheet);
+}
+
+QString fontStandInWarning(const QString& fontName, const QStringList& installedFallbacks) {
+  const QString family = familyOfFontName(fontName);
+  if (!installedFallbacks.isEmpty() &&
+      installedFallbacks.first().compare(family, Qt::CaseInsensitive) == 0)
+    return {};
+  if (installedFallbacks.isEmpty())
+    return QStringLiteral("警告: フォント「%1」はインストールされておらず、代わりに使える日本語フォントもありません。")
+        .arg(family);
+  return QStringLiteral("警告: フォント「%1」はインストールされていません。代わりに「%2」で印刷します。")
+      .arg(family, installedFallbacks.first());
+}
+
+}  // namespace quillet

@@ -1,0 +1,18 @@
+#pragma once
+// Where quillet-print writes: the rules that keep the user's own files safe.
+
+#include <QString>
+
+namespace quillet {
+
+class PdfFileOutput;
+
+// The PDF must never land on the data file being printed (by its own name, a
+// link or "-o v.dat v.dat") nor on the working copy the window keeps beside
+// it; the job then fails before anything is written.
+void protectUserFiles(PdfFileOutput& output, const QString& dataFile);
+
+// "-o -": the PDF goes to standard output, so nothing else may.
+bool writesToStandardOutput(const QString& outputPath);
+
+}  // namespace quillet

@@ -1,0 +1,234 @@
+#include "data/JobFiles.h"
+
+#include "data/AtomicFile.h"
+#include "data/FileNameBytes.h"
+#include "data/SystemErrors.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <optional>
+
+namespace quillet {
+namespace {
+
+enum class WriteMethod { ReplaceByRename, InPlace, Direct, StandardOutput };
+
+struct PlannedFile {
+  QString shownPath;    // the path the user gave, for messages
+  QByteArray target;    // the file really written, symbolic links followed
+  const QByteArray* bytes = nullptr;
+  WriteMethod method = WriteMethod::ReplaceByRename;
+  QByteArray tempName;  // for ReplaceByRename, once created
+};
+
+QString cannotWrite(const QString& path, const QString& why) {
+  return cannotWriteMessage(displayFileName(path), why);
+}
+
+QByteArray folderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  if (slash < 0) return ".";
+  if (slash == 0) return "/";
+  return path.left(slash);
+}
+
+// Follows a chain of symbolic links to the path they end at; that path need
+// not exist yet (a link to a file still to be made). Fails on a loop.
+std::optional<QByteArray> followLinks(QByteArray path, int* errorNumber) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
+    if (n < 0) {
+      *errorNumber = errno;
+      return std::nullopt;
+    }
+    target.truncate(n);
+    path = target.startsWith('/') ? target : folderOf(path) + '/' + target;
+  }
+  *errorNumber = ELOOP;
+  return std::nullopt;
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+  qint64 done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+mode_t modeForNewFile() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Writes the file to a temporary name in its folder. Returns the errno of a
+// failure, 0 on success.
+int writeTemporary(PlannedFile& file) {
+  const QByteArray folder = folderOf(file.target);
+  const QByteArray base = file.target.mid(file.target.lastIndexOf('/') + 1);
+  QByteArray name = folder + "/." + base + ".XXXXXX";
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return errno;
+  // A file being replaced keeps its permission bits.
+  struct stat existing {};
+  const mode_t mode = ::stat(file.target.constData(), &existing) == 0 ? existing.st_mode & 07777
+                                                                      : modeForNewFile();
+  int failure = 0;
+  if (!writeAll(fd, *file.bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) failure = errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (failure != 0) {
+    ::unlink(name.constData());
+    return failure;
+  }
+  file.tempName = name;
+  return 0;
+}
+
+// In place: the folder will not take a temporary file (a shared folder the
+// user may not create files in, holding a file the user may write), so a
+// rename is impossible and the file itself is overwritten. The bytes are all
+// in memory and every other file of the job is already written, so the only
+// step that can fail half-way is this write itself.
+int writeInPlace(const PlannedFile& file) {
+  const int fd = ::open(file.target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return errno;
+  int failure = 0;
+  if (!writeAll(fd, *file.bytes) || ::ftruncate(fd, off_t(file.bytes->size())) != 0 ||
+      ::fsync(fd) != 0)
+    failure = errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  return failure;
+}
+
+// A device or named pipe: opened without waiting for a reader (a pipe
+// nobody reads fails at once instead of hanging the job), then written.
+int writeDirect(const PlannedFile& file) {
+  const int fd = ::open(file.target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return errno;
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  int failure = writeAll(fd, *file.bytes) ? 0 : errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  return failure;
+}
+
+int writeStandardOutput(const PlannedFile& file) {
+  std::fflush(stdout);
+  if (!writeAll(STDOUT_FILENO, *file.bytes)) return errno;
+  return 0;
+}
+
+void removeTemporaries(std::vector<PlannedFile>& plan) {
+  for (PlannedFile& file : plan) {
+    if (!file.tempName.isEmpty()) ::unlink(file.tempName.constData());
+    file.tempName.clear();
+  }
+}
+
+bool sameInode(const QByteArray& a, const QByteArray& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.constData(), &sa) == 0 && ::stat(b.constData(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+}  // namespace
+
+bool isSameFile(const QString& a, const QString& b) {
+  return sameInode(encodeFileName(a), encodeFileName(b));
+}
+
+bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
+  auto fail = [&](const QString& message) {
+    if (error) *error = message;
+    return false;
+  };
+  // Plan every file before anything is written, so a path that can never be
+  // written fails the job with nothing touched.
+  std::vector<PlannedFile> plan;
+  for (const JobFile& file : files) {
+    PlannedFile planned;
+    planned.shownPath = file.path;
+    planned.bytes = &file.bytes;
+    if (file.path == QLatin1String(kStandardOutputPath)) {
+      if (files.size() > 1)
+        return fail(QStringLiteral("この印刷では %1 つの文書ができますが、標準出力（-o -）には 1 つしか"
+                                   "書き出せません。ファイル名を指定して下さい。")
+                        .arg(files.size()));
+      planned.method = WriteMethod::StandardOutput;
+      plan.push_back(planned);
+      continue;
+    }
+    int errorNumber = 0;
+    const std::optional<QByteArray> target = followLinks(encodeFileName(file.path), &errorNumber);
+    if (!target) return fail(cannotWrite(file.path, systemErrorText(errorNumber)));
+    planned.target = *target;
+    for (const QString& kept : std::as_const(protected_)) {
+      if (sameInode(planned.target, encodeFileName(kept)))
+        return fail(QStringLiteral("出力先「%1」は「%2」と同じファイルです。別のファイル名を指定して下さい。"
+                                   "何も書き込んでいません。")
+                        .arg(displayFileName(file.path), displayFileName(kept)));
+    }
+    struct stat info {};
+    if (::stat(planned.target.constData(), &info) == 0) {
+      if (S_ISDIR(info.st_mode))
+        return fail(QStringLiteral("「%1」はフォルダです。PDF を書き出すファイル名を指定して下さい。")
+                        .arg(displayFileName(file.path)));
+      if (!S_ISREG(info.st_mode)) planned.method = WriteMethod::Direct;
+    }
+    plan.push_back(planned);
+  }
+
+  // Temporaries first: most failures (a full disk, a missing folder) end here.
+  for (PlannedFile& file : plan) {
+    if (file.method != WriteMethod::ReplaceByRename) continue;
+    const int failure = writeTemporary(file);
+    if (failure == 0) continue;
+    const bool folderRefused = failure == EACCES || failure == EPERM || failure == EROFS;
+    if (folderRefused && ::access(file.target.constData(), W_OK) == 0) {
+      file.method = WriteMethod::InPlace;
+      continue;
+    }
+    removeTemporaries(plan);
+    return fail(cannotWrite(file.shownPath, systemErrorText(failure)));
+  }
+  // Then what cannot be undone, each written whole from memory.
+  for (PlannedFile& file : plan) {
+    int failure = 0;
+    switch (file.method) {
+      case WriteMethod::ReplaceByRename: continue;
+      case WriteMethod::InPlace: failure = writeInPlace(file); break;
+      case WriteMethod::Direct: failure = writeDirect(file); break;
+      case WriteMethod::StandardOutput: failure = writeStandardOutput(file); break;
+    }
+    if (failure != 0) {
+      removeTemporaries(plan);
+      return fail(cannotWrite(file.shownPath, systemErrorText(failure)));
+    }
+  }
+  // Last the renames, which within one folder do not fail for want of space.
+  for (PlannedFile& file : plan) {
+    if (file.tempName.isEmpty()) continue;
+    if (::rename(file.tempName.constData(), file.target.constData()) != 0) {
+      const int failure = errno;
+      removeTemporaries(plan);
+      return fail(cannotWrite(file.shownPath, systemErrorText(failure)));
+    }
+    file.tempName.clear();
+  }
+  return true;
+}
+
+}  // namespace quillet

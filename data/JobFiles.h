@@ -1,0 +1,53 @@
+#pragma once
+// Writing the files of one print job (a PDF per document, "OUT.pdf",
+// "OUT-2.pdf", ...) all or nothing: a failed job leaves every file that
+// existed before it byte for byte as it was and no temporary file behind.
+//
+// The same writer decides how each output path is written, so every output
+// (the command line's PDF files, the window's print to file) follows one rule:
+//  - a regular file, or a name not yet taken: a temporary file beside it,
+//    renamed over it once every file of the job is ready;
+//  - a symbolic link: written through to the file it points to, atomically in
+//    that file's folder, so the link stays a link;
+//  - a device or named pipe ("/dev/null", a FIFO read by another program):
+//    written directly, since it cannot be replaced by a rename;
+//  - "-": the standard output;
+//  - a writable file in a folder that cannot take a temporary file: written in
+//    place (see writeInPlace in the .cpp for why and when).
+// A folder standing at an output path, and an output path that is one of the
+// protected files (the data file being printed, its working copy), fail the
+// job before anything is written.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace quillet {
+
+// The output path that means the standard output.
+inline constexpr char kStandardOutputPath[] = "-";
+
+struct JobFile {
+  QString path;
+  QByteArray bytes;
+};
+
+// True when both paths name the same existing file (same device and inode,
+// symbolic links followed).
+bool isSameFile(const QString& a, const QString& b);
+
+class JobFileWriter {
+ public:
+  // The job must never write over this file, by any name that leads to it.
+  void protect(const QString& path) { protected_ << path; }
+
+  // Writes every file or none. On failure *error says which file and why.
+  bool write(const std::vector<JobFile>& files, QString* error);
+
+ private:
+  QStringList protected_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,106 @@
+// The window's load with files from anywhere: other encodings, unreadable
+// bytes and control characters (shown as "〓" with a message after the load,
+// which still succeeds), and names in Shift_JIS bytes (listed as the user
+// knows them, and opened).
+
+#include "MainWindowTestSupport.h"
+
+#include "app/widgets/FileList.h"
+#include "app/widgets/PanelStatusBar.h"
+#include "data/Cp932.h"
+#include "data/FileNameBytes.h"
+#include "data/FilePaths.h"
+#include "support/TestSupport.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringEncoder>
+
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <unistd.h>
+
+using namespace quillet;
+using namespace quillet::test;
+
+namespace {
+
+QByteArray sjis(const char16_t* text) { return *cp932::encode(QString::fromUtf16(text)); }
+
+// Every entry under the folder with its bytes, names as raw bytes.
+QMap<QByteArray, QByteArray> folderContents(const QString& folder) {
+  QMap<QByteArray, QByteArray> contents;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    contents[QFile::encodeName(it.fileName())] = readAll(path);
+  }
+  return contents;
+}
+
+}  // namespace
+
+TEST(MainWindowForeignFiles, EachFileLoadsShowingWhatItHoldsAndWarnsOfWhatItCannot) {
+  struct Case {
+    const char* what;
+    QByteArray name;  // the name's bytes in the folder
+    QString listed;   // as the file list shows it
+    QByteArray content;
+    QString firstLine;
+    QString warning;  // the message after the load; empty: none
+  };
+  const QByteArray good = sampleExerciseBytes();
+  const QString title = QStringLiteral("三年生　漢字テスト（１）");
+  const QString text = cp932::decode(good);
+  const QByteArray rest = good.mid(good.indexOf('\n') + 1);
+  const Case cases[] = {
+      {"code page 932", "good.dat", QStringLiteral("good.dat"), good, title, {}},
+      {"UTF-8", "u.dat", QStringLiteral("u.dat"), text.toUtf8(), title, {}},
+      {"UTF-8 with BOM", "ub.dat", QStringLiteral("ub.dat"), "\xEF\xBB\xBF" + text.toUtf8(), title, {}},
+      {"UTF-16 BE with BOM", "w.dat", QStringLiteral("w.dat"),
+       QByteArray("\xFE\xFF", 2) + QStringEncoder(QStringEncoder::Utf16BE)(text), title, {}},
+      {"unreadable bytes", "bad.dat", QStringLiteral("bad.dat"), "A\x80" "B\x82\r\n" + rest,
+       QStringLiteral("A〓B〓"),
+       QStringLiteral("「bad.dat」には、読めないバイトまたは制御文字が 2 か所あります（1 行目 2 文字目、1 行目 4 文字目）。"
+                      "その文字は「〓」として表示・印刷されます。")},
+      {"a bell and a colour code", "esc.dat", QStringLiteral("esc.dat"), "\x07\x1B[1mX\r\n" + rest,
+       QStringLiteral("〓〓[1mX"), QStringLiteral("（1 行目 1 文字目、1 行目 2 文字目）")},
+      {"a Shift_JIS name", sjis(u"漢字テスト.dat"), QStringLiteral("漢字テスト.dat"), good, title, {}},
+      {"a name in neither encoding", "x\xFF.dat", QStringLiteral("x\\xFF.dat"), good, title, {}},
+  };
+  for (const Case& c : cases) {
+    WindowFixture f;
+    ASSERT_TRUE(f.window->load());
+    const QByteArray path = QFile::encodeName(f.folder()) + '/' + c.name;
+    FILE* out = std::fopen(path.constData(), "wb");
+    ASSERT_TRUE(out) << c.what;
+    std::fwrite(c.content.constData(), 1, size_t(c.content.size()), out);
+    std::fclose(out);
+    auto* files = f.window->findChild<FileList*>(QStringLiteral("File1"));
+    files->refresh();
+    ASSERT_EQ(files->fileNames().size(), 1) << c.what;
+    EXPECT_EQ(files->model()->index(0, 0).data(Qt::DisplayRole).toString(), c.listed) << c.what;
+    const auto before = folderContents(f.folder());
+
+    ASSERT_TRUE(files->selectFile(files->fileNames().first())) << c.what;
+    const QString shown = f.window->findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->toPlainText();
+    EXPECT_EQ(shown.section(QLatin1Char('\n'), 0, 0), c.firstLine) << c.what;
+    EXPECT_EQ(f.window->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), c.listed) << c.what;
+    EXPECT_EQ(f.window->findChild<PanelStatusBar*>(QStringLiteral("StatusBar1"))->panelText(1),
+              f.folder() + QLatin1Char('/') + c.listed)
+        << c.what;
+    if (c.warning.isEmpty()) {
+      EXPECT_TRUE(f.messages.shown.empty()) << c.what << ": " << f.messages.shown.front().text.toStdString();
+    } else {
+      ASSERT_EQ(f.messages.shown.size(), 1u) << c.what;
+      EXPECT_TRUE(f.messages.shown[0].text.contains(c.warning)) << c.what << ": " << f.messages.shown[0].text.toStdString();
+    }
+    // Only the working copy is new: the file's bytes, each line ended, and one more line end.
+    auto after = folderContents(f.folder());
+    EXPECT_FALSE(after.take(QByteArray(kWorkingCopyName)).isEmpty()) << c.what;
+    EXPECT_EQ(after, before) << c.what;
+    ::unlink(path.constData());  // QTemporaryDir cannot name a file whose name is not UTF-8
+  }
+}

@@ -1,0 +1,258 @@
+// quillet-print with files from anywhere: other encodings, unreadable bytes,
+// control characters, Shift_JIS file names, and output paths that are links,
+// pipes, standard output, the data file itself or a file in a folder the user
+// may not write to. Each case checks the exit status, the message, the text
+// that reaches the PDF, and that no file changed that should not have.
+
+#include "data/Cp932.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace quillet;
+using namespace quillet::test;
+
+namespace {
+
+const QString kProgram = QStringLiteral(QUILLET_BINARY_DIR "/cli/quillet-print");
+
+struct ShellRun {
+  int exitCode = -1;
+  QByteArray out;
+  QString err;
+};
+
+// Runs a shell script in folder with $Q set to the program, so that file
+// names can be given as raw bytes (printf) or globs, as a user's shell would.
+ShellRun shell(const QString& folder, const QByteArray& script, const QStringList& prefix = {}) {
+  QProcess p;
+  p.setWorkingDirectory(folder);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("Q"), kProgram);
+  p.setProcessEnvironment(env);
+  const QStringList command = prefix + QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                                                   QString::fromUtf8(script)};
+  p.start(command.first(), command.mid(1));
+  p.waitForFinished(60000);
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The PDF's text in drawing order, without white space.
+QString pdfText(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+  p.waitForFinished();
+  return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// Everything in a folder: each entry's kind and, for a file, its bytes.
+QMap<QString, QByteArray> listing(const QString& folder) {
+  QMap<QString, QByteArray> out;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QFileInfo info = it.fileInfo();
+    out.insert(QDir(folder).relativeFilePath(path),
+               info.isSymLink() ? "link -> " + info.symLinkTarget().toUtf8()
+               : info.isDir()   ? QByteArray("folder")
+               : info.isFile()  ? readAll(path)
+                                : QByteArray("special"));
+  }
+  return out;
+}
+
+// The first page as pixels: for text that pdftotext cannot name (the geta
+// mark drawn in its vertical form has no text mapping).
+QByteArray pagePixels(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-gray"),
+                                       QStringLiteral("-singlefile"), pdf});
+  p.waitForFinished();
+  return p.readAllStandardOutput();
+}
+
+QByteArray sjis(const char16_t* text) { return *cp932::encode(QString::fromUtf16(text)); }
+
+QString sample() { return cp932::decode(sampleExerciseBytes()); }
+
+}  // namespace
+
+TEST(FilesFromAnywhere, ForeignAndHostileDataFiles) {
+  struct Case {
+    const char* what;
+    QByteArray name;     // as the folder holds it
+    QByteArray content;
+    QString printed;     // text that must reach the PDF...
+    QByteArray drawnAs;  // ...or a file in code page 932 whose PDF looks the same
+    QString warning;     // on standard error; empty: nothing at all there
+  };
+  const QByteArray good = sampleExerciseBytes();
+  const QByteArray rest = good.mid(good.indexOf('\n') + 1);  // all but the title
+  const Case cases[] = {
+      {"code page 932", "good.dat", good, QStringLiteral("三年生漢字テスト"), {}, {}},
+      {"UTF-8", "u.dat", sample().toUtf8(), QStringLiteral("三年生漢字テスト"), {}, {}},
+      {"UTF-8 with BOM: no mark in the title", "ub.dat", "\xEF\xBB\xBF" + sample().toUtf8(), {},
+       good, {}},
+      {"UTF-16 LE with BOM", "w.dat",
+       QByteArray("\xFF\xFE", 2) +
+           QByteArray(reinterpret_cast<const char*>(sample().utf16()), sample().size() * 2),
+       QStringLiteral("三年生漢字テスト"), {}, {}},
+      {"unreadable bytes", "bad.dat", "A\x80" "B\xFD\r\n" + rest, {}, sjis(u"A〓B〓\r\n") + rest,
+       QStringLiteral("「data/bad.dat」には、読めないバイトまたは制御文字が 2 か所あります（1 行目 2 文字目、1 行目 4 文字目）。")},
+      {"a colour code", "esc.dat", "\x1B[31mred\r\n" + rest, {}, sjis(u"〓[31mred\r\n") + rest,
+       QStringLiteral("（1 行目 1 文字目）")},
+      {"a Shift_JIS file name", sjis(u"漢字テスト.dat"), good, QStringLiteral("三年生漢字テスト"), {}, {}},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("data"));
+    const QByteArray dataFolder = QFile::encodeName(dir.path()) + "/data";
+    // The one file of the folder is reached by a glob, so its name's bytes
+    // go to the program as they are on disk.
+    {
+      const QByteArray path = dataFolder + "/" + c.name;
+      FILE* out = std::fopen(path.constData(), "wb");
+      ASSERT_TRUE(out);
+      std::fwrite(c.content.constData(), 1, size_t(c.content.size()), out);
+      std::fclose(out);
+    }
+    const auto before = listing(dir.path());
+    const ShellRun run = shell(dir.path(), "\"$Q\" -o out.pdf data/*");
+    EXPECT_EQ(run.exitCode, 0) << c.what << ": " << run.err.toStdString();
+    const QString expectedErr = c.warning;
+    if (expectedErr.isEmpty()) {
+      EXPECT_TRUE(run.err.isEmpty()) << c.what << ": " << run.err.toStdString();
+    } else {
+      EXPECT_TRUE(run.err.contains(expectedErr)) << c.what << ": " << run.err.toStdString();
+    }
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    if (!c.printed.isEmpty()) {
+      EXPECT_TRUE(pdfText(pdf).contains(c.printed)) << c.what;
+    }
+    if (!c.drawnAs.isEmpty()) {
+      writeAll(dir.filePath(QStringLiteral("reference.dat")), c.drawnAs);
+      ASSERT_EQ(shell(dir.path(), "\"$Q\" -o reference.pdf reference.dat").exitCode, 0);
+      const QByteArray pixels = pagePixels(pdf);
+      EXPECT_FALSE(pixels.isEmpty()) << c.what;
+      EXPECT_EQ(pixels, pagePixels(dir.filePath(QStringLiteral("reference.pdf")))) << c.what;
+      QFile::remove(dir.filePath(QStringLiteral("reference.dat")));
+      QFile::remove(dir.filePath(QStringLiteral("reference.pdf")));
+    }
+    auto after = listing(dir.path());
+    after.remove(QStringLiteral("out.pdf"));
+    EXPECT_EQ(after, before) << c.what;
+    ::unlink((dataFolder + '/' + c.name).constData());  // QTemporaryDir cannot name a Shift_JIS file
+  }
+}
+
+TEST(FilesFromAnywhere, OutputPaths) {
+  struct Case {
+    const char* what;
+    QByteArray script;
+    int exitCode;
+    QString says;                      // on standard error ("" = nothing)
+    QStringList changed;               // entries that may differ afterwards
+    std::function<void(const QString& folder, const ShellRun& run)> check;
+  };
+  const Case cases[] = {
+      {"the data file itself", "\"$Q\" -o v.dat v.dat", 1,
+       QStringLiteral("出力先「v.dat」は「v.dat」と同じファイルです。"), {}, nullptr},
+      {"the data file through a link", "ln -s v.dat alias.pdf && \"$Q\" -o alias.pdf v.dat", 1,
+       QStringLiteral("同じファイルです"), {QStringLiteral("alias.pdf")}, nullptr},
+      {"the second document on the data file", "\"$Q\" --answers print -o w w-2", 1,
+       QStringLiteral("同じファイルです"), {}, nullptr},
+      {"a link is written through", "ln -s shared/target.pdf link.pdf && \"$Q\" -o link.pdf v.dat", 0, {},
+       {QStringLiteral("link.pdf"), QStringLiteral("shared/target.pdf")},
+       [](const QString& f, const ShellRun&) {
+         EXPECT_TRUE(QFileInfo(f + QStringLiteral("/link.pdf")).isSymLink());
+         EXPECT_TRUE(readAll(f + QStringLiteral("/shared/target.pdf")).startsWith("%PDF"));
+       }},
+      {"a pipe is written directly", "mkfifo p.pdf && { cat p.pdf > got & \"$Q\" -o p.pdf v.dat; r=$?; wait; exit $r; }",
+       0, {}, {QStringLiteral("p.pdf"), QStringLiteral("got")},
+       [](const QString& f, const ShellRun&) { EXPECT_TRUE(readAll(f + QStringLiteral("/got")).startsWith("%PDF")); }},
+      {"standard output", "\"$Q\" -o - v.dat", 0, {}, {},
+       [](const QString&, const ShellRun& run) {
+         EXPECT_TRUE(run.out.startsWith("%PDF"));
+         EXPECT_TRUE(run.out.trimmed().endsWith("%%EOF"));  // the PDF alone, no file names after it
+       }},
+      {"standard output and two documents", "\"$Q\" --answers print -o - v.dat", 1,
+       QStringLiteral("標準出力（-o -）には 1 つしか書き出せません"), {},
+       [](const QString&, const ShellRun& run) { EXPECT_TRUE(run.out.isEmpty()); }},
+      {"a folder at the second document", "mkdir OUT-2.pdf && \"$Q\" --answers print -o OUT.pdf v.dat", 1,
+       QStringLiteral("「OUT-2.pdf」はフォルダです。"), {QStringLiteral("OUT-2.pdf")}, nullptr},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    writeAll(dir.filePath(QStringLiteral("v.dat")), sampleExerciseBytes());
+    writeAll(dir.filePath(QStringLiteral("w-2")), sampleExerciseBytes());
+    writeAll(dir.filePath(QStringLiteral("OUT.pdf")), "the user's earlier PDF");
+    QDir(dir.path()).mkdir(QStringLiteral("shared"));
+    writeAll(dir.filePath(QStringLiteral("shared/target.pdf")), "old");
+    const auto before = listing(dir.path());
+    const ShellRun run = shell(dir.path(), c.script);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err.toStdString();
+    const QString expectedErr = c.says;
+    if (expectedErr.isEmpty()) {
+      EXPECT_TRUE(run.err.isEmpty()) << c.what << ": " << run.err.toStdString();
+    } else {
+      EXPECT_TRUE(run.err.contains(expectedErr)) << c.what << ": " << run.err.toStdString();
+    }
+    auto after = listing(dir.path());
+    auto expected = before;
+    for (const QString& name : c.changed) {
+      after.remove(name);
+      expected.remove(name);
+    }
+    EXPECT_EQ(after, expected) << c.what;
+    if (c.check) c.check(dir.path(), run);
+  }
+}
+
+// A file the user may write in a shared folder the user may not create files
+// in. Root could create the temporary file anyway and hide the case, so as
+// root the program runs as the unprivileged user "nobody".
+TEST(FilesFromAnywhere, AWritableFileInAReadOnlyFolder) {
+  const bool root = ::geteuid() == 0;
+  QStringList asUser;
+  if (root) {
+    asUser = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+              QStringLiteral("--clear-groups")};
+    if (shell(QDir::tempPath(), "true", asUser).exitCode != 0)
+      GTEST_SKIP() << "setpriv cannot run a program as nobody here";
+  }
+  QByteArray base = QFile::encodeName(QDir::tempPath()) + "/quillet-rofolder-XXXXXX";
+  ASSERT_NE(::mkdtemp(base.data()), nullptr);
+  const QString folder = QFile::decodeName(base);
+  writeAll(folder + QStringLiteral("/v.dat"), sampleExerciseBytes());
+  QDir(folder).mkdir(QStringLiteral("shared"));
+  const QString file = folder + QStringLiteral("/shared/OUT.pdf");
+  writeAll(file, QByteArray(100000, 'x'));  // longer than the PDF: the tail must go
+  if (root) ::chown(QFile::encodeName(file).constData(), 65534, 65534);
+  ::chmod(QFile::encodeName(file).constData(), 0644);
+  ::chmod(QFile::encodeName(folder + QStringLiteral("/shared")).constData(), 0555);
+  ::chmod(base.constData(), 0755);
+  ::chmod(QFile::encodeName(folder + QStringLiteral("/v.dat")).constData(), 0644);
+
+  const ShellRun run = shell(folder, "\"$Q\" -o shared/OUT.pdf v.dat", asUser);
+  const QByteArray written = readAll(file);
+  const QStringList entries = QDir(folder + QStringLiteral("/shared")).entryList(QDir::Files | QDir::Hidden);
+  ::chmod(QFile::encodeName(folder + QStringLiteral("/shared")).constData(), 0755);
+  QDir(folder).removeRecursively();
+
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(written.startsWith("%PDF")) << written.left(20).toStdString();
+  EXPECT_TRUE(written.trimmed().endsWith("%%EOF"));
+  EXPECT_EQ(entries, QStringList{QStringLiteral("OUT.pdf")});
+}

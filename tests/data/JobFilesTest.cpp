@@ -1,0 +1,232 @@
+// The files of one print job are written all or none, and no file that
+// existed before a failed job changes. Each output path is written the way
+// its kind needs: replaced by a rename, through a symbolic link, directly to
+// a device or pipe, or in place in a folder that takes no new file.
+
+#include "data/JobFiles.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+using namespace quillet;
+using namespace quillet::test;
+
+namespace {
+
+// Everything in a folder: each entry's kind and, for a file, its bytes and mode.
+QMap<QString, QString> listing(const QString& folder) {
+  QMap<QString, QString> out;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QFileInfo info = it.fileInfo();
+    QString what;
+    if (info.isSymLink()) what = QStringLiteral("link -> ") + info.symLinkTarget();
+    else if (info.isDir()) what = QStringLiteral("folder");
+    else if (info.isFile()) what = QString::number(info.permissions()) + QLatin1Char(' ') +
+                                   QString::fromLatin1(readAll(path).toHex());
+    else what = QStringLiteral("special");
+    out.insert(QDir(folder).relativeFilePath(path), what);
+  }
+  return out;
+}
+
+std::vector<JobFile> twoDocuments(const QString& folder) {
+  return {{folder + QStringLiteral("/OUT.pdf"), QByteArray(3000, 'A')},
+          {folder + QStringLiteral("/OUT-2.pdf"), QByteArray(3000, 'B')}};
+}
+
+}  // namespace
+
+TEST(JobFiles, AFailedJobChangesNoFileThatExistedBefore) {
+  struct Case {
+    const char* what;
+    int diskKib;  // 0: an ordinary temporary folder
+    std::function<void(const QString& folder)> prepare;
+  };
+  const Case cases[] = {
+      {"a folder stands at OUT-2.pdf", 0,
+       [](const QString& f) { QDir(f).mkdir(QStringLiteral("OUT-2.pdf")); }},
+      {"OUT-2.pdf is in a folder that is not there", 0,
+       [](const QString&) {}},
+      {"the disk is full after OUT.pdf's temporary", 64,
+       [](const QString&) {}},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir plain;
+    std::optional<SmallDisk> disk;
+    QString folder = plain.path();
+    if (c.diskKib > 0) {
+      disk.emplace(c.diskKib);
+      if (!disk->available()) {
+        std::printf("skipped \"%s\": %s\n", c.what, qPrintable(disk->skipReason()));
+        continue;
+      }
+      folder = disk->path();
+    }
+    writeAll(folder + QStringLiteral("/OUT.pdf"), "the user's earlier PDF");
+    QFile::setPermissions(folder + QStringLiteral("/OUT.pdf"), QFile::ReadOwner | QFile::WriteOwner);
+    c.prepare(folder);
+    std::vector<JobFile> files = twoDocuments(folder);
+    if (QByteArray(c.what).contains("not there")) files[1].path = folder + QStringLiteral("/gone/OUT-2.pdf");
+    if (disk) disk->fill(4096 + 512);  // one page of room: one document, not two
+    const auto before = listing(folder);
+
+    QString error;
+    EXPECT_FALSE(JobFileWriter().write(files, &error)) << c.what;
+    EXPECT_TRUE(error.contains(QStringLiteral("OUT-2.pdf"))) << c.what << ": " << error.toStdString();
+    EXPECT_EQ(listing(folder), before) << c.what;
+  }
+}
+
+TEST(JobFiles, AJobReplacesItsFilesKeepingTheirPermissions) {
+  QTemporaryDir dir;
+  writeAll(dir.filePath(QStringLiteral("OUT.pdf")), "old");
+  QFile::setPermissions(dir.filePath(QStringLiteral("OUT.pdf")), QFile::ReadOwner | QFile::WriteOwner);
+  QString error;
+  ASSERT_TRUE(JobFileWriter().write(twoDocuments(dir.path()), &error)) << error.toStdString();
+  EXPECT_EQ(readAll(dir.filePath(QStringLiteral("OUT.pdf"))), QByteArray(3000, 'A'));
+  EXPECT_EQ(readAll(dir.filePath(QStringLiteral("OUT-2.pdf"))), QByteArray(3000, 'B'));
+  EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("OUT.pdf"))).permissions(),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporaries
+}
+
+TEST(JobFiles, LinksAreWrittenThroughAndDevicesAndPipesDirectly) {
+  QTemporaryDir dir;
+  const QString d = dir.path();
+  QDir(d).mkdir(QStringLiteral("shared"));
+  writeAll(d + QStringLiteral("/shared/target.pdf"), "old target");
+  ASSERT_TRUE(QFile::link(QStringLiteral("shared/target.pdf"), d + QStringLiteral("/link.pdf")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("shared/new.pdf"), d + QStringLiteral("/dangling.pdf")));
+  QString error;
+  ASSERT_TRUE(JobFileWriter().write({{d + QStringLiteral("/link.pdf"), "through the link"},
+                                     {d + QStringLiteral("/dangling.pdf"), "made by the link"}},
+                                    &error))
+      << error.toStdString();
+  EXPECT_TRUE(QFileInfo(d + QStringLiteral("/link.pdf")).isSymLink());
+  EXPECT_EQ(readAll(d + QStringLiteral("/shared/target.pdf")), "through the link");
+  EXPECT_TRUE(QFileInfo(d + QStringLiteral("/dangling.pdf")).isSymLink());
+  EXPECT_EQ(readAll(d + QStringLiteral("/shared/new.pdf")), "made by the link");
+
+  // A pipe with a reader gets the bytes and stays a pipe.
+  const QByteArray fifo = QFile::encodeName(d + QStringLiteral("/pipe.pdf"));
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0644), 0);
+  QByteArray received;
+  std::thread reader([&] {
+    QFile in(QString::fromLocal8Bit(fifo));
+    if (in.open(QIODevice::ReadOnly)) received = in.readAll();
+  });
+  // The reader must have the pipe open before a writer that will not wait.
+  bool written = false;
+  for (int tries = 0; tries < 200 && !written; ++tries) {
+    written = JobFileWriter().write({{QString::fromLocal8Bit(fifo), "down the pipe"}}, &error);
+    if (!written) ::usleep(10000);
+  }
+  reader.join();
+  EXPECT_TRUE(written) << error.toStdString();
+  EXPECT_EQ(received, "down the pipe");
+  struct stat info {};
+  ASSERT_EQ(::lstat(fifo.constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+  // A pipe nobody reads fails at once instead of hanging the job.
+  EXPECT_FALSE(JobFileWriter().write({{QString::fromLocal8Bit(fifo), "nobody reads"}}, &error));
+
+  // A device (a private copy of /dev/null; making one needs root).
+  const QByteArray null = QFile::encodeName(d + QStringLiteral("/null"));
+  if (::mknod(null.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    EXPECT_TRUE(JobFileWriter().write({{QString::fromLocal8Bit(null), "into nothing"}}, &error))
+        << error.toStdString();
+    ASSERT_EQ(::lstat(null.constData(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+  } else {
+    std::printf("device case skipped: mknod needs root\n");
+  }
+}
+
+TEST(JobFiles, ProtectedFilesAndAMixedStandardOutputAreRefusedBeforeAnyWrite) {
+  QTemporaryDir dir;
+  const QString data = dir.filePath(QStringLiteral("v.dat"));
+  writeAll(data, "exercise");
+  ASSERT_TRUE(QFile::link(data, dir.filePath(QStringLiteral("alias.pdf"))));
+  ASSERT_EQ(::link(QFile::encodeName(data).constData(),
+                   QFile::encodeName(dir.filePath(QStringLiteral("hard.pdf"))).constData()), 0);
+  const auto before = listing(dir.path());
+  const QString targets[] = {data, dir.filePath(QStringLiteral("alias.pdf")),
+                             dir.filePath(QStringLiteral("hard.pdf"))};
+  for (const QString& target : targets) {
+    JobFileWriter writer;
+    writer.protect(data);
+    QString error;
+    EXPECT_FALSE(writer.write({{dir.filePath(QStringLiteral("first.pdf")), "one"}, {target, "PDF"}}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("同じファイル"))) << error.toStdString();
+    EXPECT_EQ(listing(dir.path()), before) << target.toStdString();
+  }
+  QString error;
+  EXPECT_FALSE(JobFileWriter().write({{QString::fromLatin1(kStandardOutputPath), "one"},
+                                      {QStringLiteral("--2"), "two"}},
+                                     &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("標準出力"))) << error.toStdString();
+  EXPECT_EQ(listing(dir.path()), before);
+}
+
+// A folder the user may not create files in, holding a file the user may
+// write: the file is written in place. Root may create files anywhere, which
+// would hide the case, so as root it runs in a child process as "nobody".
+TEST(JobFiles, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+  constexpr uid_t kNobody = 65534;
+  const bool root = ::geteuid() == 0;
+  QByteArray base = QFile::encodeName(QDir::tempPath()) + "/quillet-inplace-XXXXXX";
+  ASSERT_NE(::mkdtemp(base.data()), nullptr);
+  const QString folder = QFile::decodeName(base) + QStringLiteral("/shared");
+  const QString file = folder + QStringLiteral("/OUT.pdf");
+  QDir().mkpath(folder);
+  writeAll(file, "an older and longer PDF than the new one");
+  ::chmod(base.constData(), 0755);
+  if (root) ::chown(QFile::encodeName(file).constData(), kNobody, kNobody);
+  ::chmod(QFile::encodeName(folder).constData(), 0555);
+  ::chmod(QFile::encodeName(file).constData(), 0644);
+
+  // Returns 0 when written, 1 when refused, 2 when not run.
+  auto attempt = [&]() -> int {
+    QString error;
+    const bool ok = JobFileWriter().write({{file, "new PDF"}}, &error);
+    return ok ? 0 : 1;
+  };
+  int outcome = 2;
+  if (!root) {
+    outcome = attempt();
+  } else {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+      ::_exit(attempt());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    outcome = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+  }
+  const QByteArray after = readAll(file);
+  const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+  ::chmod(QFile::encodeName(folder).constData(), 0755);
+  QDir(QFile::decodeName(base)).removeRecursively();
+  if (outcome == 2) GTEST_SKIP() << "cannot become the unprivileged user nobody to run this case";
+  EXPECT_EQ(outcome, 0);
+  EXPECT_EQ(after, "new PDF");  // the longer old content is cut off, not left behind
+  EXPECT_EQ(entries, QStringList{QStringLiteral("OUT.pdf")});
+}
