@@ -4,20 +4,44 @@ namespace quillet {
 
 QString cliUsage() {
   return QStringLiteral(
-      "Usage: quillet-print [options] -o OUT.pdf DATAFILE\n"
-      "Prints a kanji exercise file as a worksheet PDF.\n"
+      "使い方: quillet-print [オプション] -o 出力.pdf データファイル...\n"
+      "        quillet-print [オプション] --each -o フォルダ データファイル...\n"
+      "漢字の練習データ（*.dat, *.txt）を、メインウィンドウの印刷と同じ縦書きの\n"
+      "問題用紙にして PDF に書き出します。\n"
       "\n"
-      "  --template N          worksheet 0..8 (default 0)\n"
-      "  --paper A4|A5|B5|B6   paper size (default A4)\n"
+      "データファイルが一つなら、その問題用紙を 出力.pdf に、解答用紙（テンプレート 0\n"
+      "で解答を印刷するとき）を 出力-2.pdf に書きます。いくつも渡すと、全部のページを\n"
+      "渡した順に一つの 出力.pdf にまとめます（各ファイルの解答用紙はその問題用紙の\n"
+      "すぐ後）。--each では、ファイルごとに一つの PDF をフォルダに書きます\n"
+      "（a.dat は a.pdf、同じ名前の二つ目は a-2.pdf）。オプションはすべてのファイルに\n"
+      "かかります。一つでも読めないファイルがあれば、そのファイル名を示して何も書かずに\n"
+      "終わります。\n"
+      "\n"
+      "オプション:\n"
+      "  --template N          テンプレート 0〜8（既定 0）\n"
+      "  --paper A4|A5|B5|B6   用紙の大きさ（既定 A4）\n"
       "  --answers none|print|reading-test|read-write\n"
-      "                        extra answer pages (default none)\n"
-      "  --practice-squares    add the practice-square page\n"
-      "  --font NAME           print with this font (as chosen with the font command)\n"
-      "  --shuffle             put the questions in a random order first\n"
-      "  --copies N            copies of each document (kept in the job; a PDF holds each page once)\n"
+      "                        追加の用紙: なし、解答、読みテスト、読み書き（既定 none）\n"
+      "  --practice-squares    練習ますの用紙を加える\n"
+      "  --font NAME           このフォントで印刷する（フォントの選択と同じ）\n"
+      "  --shuffle             問題を並べ替えてから印刷する\n"
+      "  --seed N              並べ替えの順を N で決める（同じ N なら、どのマシンでも同じ順）\n"
+      "  --copies N            部数（印刷の指定として残ります。PDF には各ページを一度だけ書きます）\n"
       "  --orientation portrait|landscape\n"
-      "  -o, --output OUT.pdf  where to write; a second document goes to OUT-2.pdf\n"
-      "  -h, --help            show this help\n");
+      "                        用紙の向き\n"
+      "  -o, --output PATH     書き出す PDF（--each ではフォルダ）\n"
+      "  --each                データファイルごとに一つの PDF を書く\n"
+      "  -h, --help            この説明を表示して終わる\n"
+      "  --version             版を表示して終わる\n"
+      "\n"
+      "例:\n"
+      "  quillet-print --template 3 --paper B5 --answers print -o 1学期.pdf \\\n"
+      "      examples/grade1-kanji.dat examples/grade3-kanji.dat examples/grade5-kanji.dat\n"
+      "  quillet-print --shuffle --seed 7 --each -o out examples/*.dat\n");
+}
+
+QString cliVersion() {
+  return QStringLiteral("quillet-print " QUILLET_VERSION);
 }
 
 namespace {
@@ -57,11 +81,16 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       options.help = true;
     } else if (arg == QStringLiteral("--practice-squares")) {
       options.settings.practiceSquares = true;
+    } else if (arg == QStringLiteral("--version")) {
+      options.version = true;
     } else if (arg == QStringLiteral("--shuffle")) {
       options.shuffle = true;
+    } else if (arg == QStringLiteral("--each")) {
+      options.each = true;
     } else if (arg == QStringLiteral("--template") || arg == QStringLiteral("--paper") ||
                arg == QStringLiteral("--answers") || arg == QStringLiteral("--font") ||
                arg == QStringLiteral("--copies") || arg == QStringLiteral("--orientation") ||
+               arg == QStringLiteral("--seed") ||
                arg == QStringLiteral("-o") || arg == QStringLiteral("--output")) {
       const std::optional<QString> v = takeValue();
       if (!v) return fail(QStringLiteral("%1 needs a value").arg(arg));
@@ -78,6 +107,11 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
         else if (*v == QStringLiteral("reading-test")) options.settings.answers = AnswerOption::ReadingTest;
         else if (*v == QStringLiteral("read-write")) options.settings.answers = AnswerOption::ReadWrite;
         else return fail(QStringLiteral("--answers takes none, print, reading-test or read-write, not '%1'").arg(*v));
+      } else if (arg == QStringLiteral("--seed")) {
+        bool ok = false;
+        const qulonglong seed = v->toULongLong(&ok);
+        if (!ok) return fail(QStringLiteral("--seed には 0 以上の整数を指定して下さい（「%1」は使えません）。").arg(*v));
+        options.seed = seed;
       } else if (arg == QStringLiteral("--font")) {
         options.fontName = *v;
       } else if (arg == QStringLiteral("--copies")) {
@@ -96,10 +130,10 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       positional << arguments[i];
     }
   }
-  if (options.help) return options;
-  if (positional.size() != 1) return fail(QStringLiteral("give exactly one exercise file"));
+  if (options.help || options.version) return options;
+  if (positional.isEmpty()) return fail(QStringLiteral("give at least one exercise file"));
   if (options.outputPath.isEmpty()) return fail(QStringLiteral("give the output file with -o OUT.pdf"));
-  options.dataFile = positional.first();
+  options.dataFiles = positional;
   return options;
 }
 

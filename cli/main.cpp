@@ -1,11 +1,8 @@
-// quillet-print: prints an exercise file as worksheet PDFs, with the same
+// quillet-print: prints exercise files as worksheet PDFs, with the same
 // print job as the main window. Writes nothing beside the data file.
 
+#include "cli/BatchJob.h"
 #include "cli/CliOptions.h"
-#include "data/KanjiDataFile.h"
-#include "data/Shuffle.h"
-#include "print/PdfOutput.h"
-#include "print/PrintJob.h"
 
 #include <QGuiApplication>
 
@@ -41,42 +38,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   CliOptions options = *parsed;
-  if (options.help) {
-    std::fputs(cliUsage().toLocal8Bit().constData(), stdout);
+  if (options.help || options.version) {
+    std::fputs((options.help ? cliUsage() : cliVersion() + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
     return 0;
   }
 
-  KanjiDataFile data;
-  if (!readKanjiDataFile(options.dataFile, &data, &error)) {
-    printError(error);
-    return 1;
-  }
-  if (options.shuffle) {
-    if (data.lines.size() < kLinesPerSheet) {
-      printError(QStringLiteral("並べ替えるデータが読み込まれていません。 (%1 has %2 lines; 23 are needed)")
-                     .arg(options.dataFile)
-                     .arg(data.lines.size()));
-      return 1;
-    }
-    data.lines = reorderedLines(data.lines, randomQuestionOrder(shuffleGenerator()));
-  }
-
-  PrintSettings settings = options.settings;
-  settings.workingCopy = data.workingCopyBytes();
-  PrintSurface surface;
-  if (!options.fontName.isEmpty()) {
-    // What the font command does: the surface and the dialog hold the same name.
-    surface.FontName = options.fontName;
-    settings.chosenFontName = options.fontName;
-  }
-  FixedPrinterDialog dialog(options.copies, options.orientation);
-  PdfFileOutput output(options.outputPath);
-  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output);
+  const BatchResult result = runBatch(options);
   if (!result.ok) {
-    printError(result.message + (result.detail.isEmpty() ? QString() : QStringLiteral(" (") + result.detail + QStringLiteral(")")));
+    printError(result.message);
     return 1;
   }
-  for (const QString& file : output.writtenFiles())
-    std::printf("%s\n", file.toLocal8Bit().constData());
+  for (const QString& file : result.written) std::printf("%s\n", file.toLocal8Bit().constData());
   return 0;
 }

@@ -14,7 +14,15 @@
 
 namespace quillet {
 
-QByteArray renderPdf(const Document& document) {
+namespace {
+
+QPageLayout pageLayoutFor(Paper paper) {
+  return QPageLayout(QPageSize(paperSizeMm(paper), QPageSize::Millimeter), QPageLayout::Portrait,
+                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+// One PDF writer for all the documents, so the fonts are embedded once.
+QByteArray renderDocuments(const std::vector<const Document*>& documents) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -23,23 +31,43 @@ QByteArray renderPdf(const Document& document) {
     writer.setCreator(QStringLiteral("Quillet"));
     writer.setTitle(QStringLiteral("クイレット"));
     writer.setResolution(kPdfDotsPerInch);
-    const QSizeF paper = paperSizeMm(document.paper);
-    writer.setPageLayout(QPageLayout(QPageSize(paper, QPageSize::Millimeter), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    if (!documents.empty()) writer.setPageLayout(pageLayoutFor(documents.front()->paper));
     QPainter painter(&writer);
     painter.setRenderHint(QPainter::Antialiasing);
     const double pxPerMm = kPdfDotsPerInch / 25.4;
-    for (size_t i = 0; i < document.pages.size(); ++i) {
-      if (i > 0) writer.newPage();
-      painter.save();
-      painter.scale(pxPerMm, pxPerMm);
-      painter.translate(kPdfOriginMm, kPdfOriginMm);
-      renderPage(painter, document.pages[i], kPdfDotsPerInch);
-      painter.restore();
+    bool firstPage = true;
+    for (const Document* document : documents) {
+      for (const Page& page : document->pages) {
+        if (!firstPage) {
+          // The layout set before newPage() is the next page's: each page
+          // keeps its own document's paper.
+          writer.setPageLayout(pageLayoutFor(document->paper));
+          writer.newPage();
+        }
+        firstPage = false;
+        painter.save();
+        painter.scale(pxPerMm, pxPerMm);
+        painter.translate(kPdfOriginMm, kPdfOriginMm);
+        renderPage(painter, page, kPdfDotsPerInch);
+        painter.restore();
+      }
     }
     painter.end();
   }
   return tagSubsetFontNames(bytes);
+}
+
+}  // namespace
+
+QByteArray renderPdf(const Document& document) {
+  return renderDocuments({&document});
+}
+
+QByteArray renderPdf(const std::vector<Document>& documents) {
+  std::vector<const Document*> pointers;
+  pointers.reserve(documents.size());
+  for (const Document& document : documents) pointers.push_back(&document);
+  return renderDocuments(pointers);
 }
 
 QString numberedPdfPath(const QString& path, int index) {

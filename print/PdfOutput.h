@@ -7,11 +7,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace quillet {
 
 // Renders a document to PDF bytes: pages of its paper size, printable origin
 // kPdfOriginMm from the corner, fonts embedded as subsets.
 QByteArray renderPdf(const Document& document);
+
+// Renders several documents into one PDF: the pages of all of them in order,
+// each page in its own document's paper size.
+QByteArray renderPdf(const std::vector<Document>& documents);
 
 // The path of the n-th document of a job: the first at the path itself, the
 // second with "-2" before the extension ("sheet.pdf" -> "sheet-2.pdf").

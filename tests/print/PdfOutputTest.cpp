@@ -98,6 +98,27 @@ TEST_F(PdfOutputTest, PagesHaveTheCountAndSizeOfThePaper) {
   }
 }
 
+TEST_F(PdfOutputTest, SeveralDocumentsMakeOnePdfWithEachPageInItsOwnPaper) {
+  // B5 (2 pages), A4 (1), B6 (1): the pages in order, each the size of its
+  // document's paper, not the first document's.
+  const std::vector<Document> documents = {sampleDocument(Paper::B5, 2), sampleDocument(Paper::A4, 1),
+                                           sampleDocument(Paper::B6, 1)};
+  const QString path = dir_.filePath(QStringLiteral("several.pdf"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(renderPdf(documents));
+  file.close();
+  const QSizeF expected[] = {{515.9, 728.5}, {515.9, 728.5}, {595.3, 841.9}, {362.8, 515.9}};
+  EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {path}).contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))));
+  for (int page = 1; page <= 4; ++page) {
+    const QString n = QString::number(page);
+    const QSizeF size = pageSizePt(run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, path})
+                                       .replace(QRegularExpression(QStringLiteral("Page\\s+\\d+ size")), QStringLiteral("Page size")));
+    EXPECT_NEAR(size.width(), expected[page - 1].width(), 0.6) << page;
+    EXPECT_NEAR(size.height(), expected[page - 1].height(), 0.6) << page;
+  }
+}
+
 TEST_F(PdfOutputTest, TheFontIsEmbeddedAsASubset) {
   const QString path = write(sampleDocument(Paper::B5, 2));
   const QStringList lines = run(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'));
