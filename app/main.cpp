@@ -2,6 +2,7 @@
 // the printer, its dialog and the single-copy lock live as long as the
 // program.
 
+#include "app/InfoOptions.h"
 #include "app/MainWindow.h"
 #include "app/QtPrinterDialog.h"
 #include "app/SingleInstance.h"
@@ -45,6 +46,7 @@ void centreOnScreen(QWidget& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = answerInfoOptions(argc, argv)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quillet"));
   QApplication::setStyle(QStringLiteral("Fusion"));
