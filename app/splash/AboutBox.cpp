@@ -47,8 +47,23 @@ void AboutBox::paintEvent(QPaintEvent*) {
   painter.drawLine(8, 168, 352, 168);
 }
 
+QPoint centredPosition(const QRect& ownerFrame, const QRect& ownerGeometry, const QSize& boxSize) {
+  // The box's decorations are not known before it is shown; the owner's,
+  // from the same window manager, are the best guess (none without one).
+  const QSize decorations = ownerFrame.size() - ownerGeometry.size();
+  QRect boxFrame(QPoint(0, 0), boxSize + decorations);
+  boxFrame.moveCenter(ownerFrame.center());
+  return boxFrame.topLeft();
+}
+
 void showAboutBox(QWidget* owner) {
   AboutBox box(owner);
+  // Placed here rather than by QDialog: without a window manager QDialog
+  // assumes a 10 x 40 pixel frame and opens the box that far up and left.
+  if (owner) {
+    const QWidget* window = owner->window();
+    box.move(centredPosition(window->frameGeometry(), window->geometry(), box.size()));
+  }
   box.exec();
 }
 

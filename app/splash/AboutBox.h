@@ -3,6 +3,9 @@
 // with OK, Esc or the close box.
 
 #include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QPushButton;
 
@@ -23,7 +26,12 @@ class AboutBox : public QDialog {
   QPushButton* command1_;
 };
 
-// Shows the about box modal over owner until it is closed.
+// Where a box of boxSize goes so that its frame is centred on the owner's
+// frame (frame and geometry as QWidget gives them, in screen coordinates).
+QPoint centredPosition(const QRect& ownerFrame, const QRect& ownerGeometry, const QSize& boxSize);
+
+// Shows the about box modal over owner's window, centred on it, until it is
+// closed.
 void showAboutBox(QWidget* owner);
 
 }  // namespace quillet
