@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -178,5 +179,24 @@ TEST_F(Batch, BadBatchOptionsAreRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(run.exitCode, 1) << c.args.join(' ').toStdString();
     EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
     EXPECT_TRUE(outputFiles().isEmpty()) << c.args.join(' ').toStdString();
+  }
+}
+
+TEST(QuilletPrintInfo, HelpIsJapaneseWithAnExampleAndBothAnswerWithoutADisplay) {
+  for (const char* option : {"--help", "--version"}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QUILLET_BINARY_DIR "/cli/quillet-print"), {QString::fromLatin1(option)});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << option;
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    if (QByteArray(option) == "--version") {
+      EXPECT_TRUE(QRegularExpression(QStringLiteral("^quillet-print \\d+\\.\\d+\\n$")).match(out).hasMatch()) << out.toStdString();
+    } else {
+      for (const char* says : {"使い方", "例:", "--each", "--seed", "--version"})
+        EXPECT_TRUE(out.contains(QString::fromUtf8(says))) << says;
+    }
   }
 }
