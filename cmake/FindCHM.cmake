@@ -1,0 +1,16 @@
+# Finds libchm, the reader of compiled help files (Debian package libchm-dev),
+# and defines the imported target CHM::CHM. The library ships no pkg-config
+# file, so it is looked up by its header and library names.
+find_path(CHM_INCLUDE_DIR chm_lib.h)
+find_library(CHM_LIBRARY chm)
+
+include(FindPackageHandleStandardArgs)
+find_package_handle_standard_args(CHM REQUIRED_VARS CHM_LIBRARY CHM_INCLUDE_DIR)
+
+if(CHM_FOUND AND NOT TARGET CHM::CHM)
+  add_library(CHM::CHM UNKNOWN IMPORTED)
+  set_target_properties(CHM::CHM PROPERTIES
+    IMPORTED_LOCATION ${CHM_LIBRARY}
+    INTERFACE_INCLUDE_DIRECTORIES ${CHM_INCLUDE_DIR})
+endif()
+mark_as_advanced(CHM_INCLUDE_DIR CHM_LIBRARY)
