@@ -142,6 +142,18 @@ TEST_F(Batch, OneBadFileFailsTheWholeCallNamesItAndChangesNothing) {
   }
 }
 
+TEST_F(Batch, WhenOneOutputCannotBeWrittenNoneIsAndNoTemporaryStays) {
+  // b.pdf cannot be written (a folder stands there); a.pdf, written first,
+  // must not appear either.
+  const QStringList files = threeFiles();
+  QDir(out.path()).mkdir(QStringLiteral("b.pdf"));
+  const CliResult run = quilletPrint(QStringList{"--each", "-o", out.path()} + files);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.contains(QStringLiteral("b.pdf"))) << run.err.toStdString();
+  EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("b.pdf")});
+}
+
 TEST_F(Batch, TheSameSeedGivesTheSameOrderAndNoSeedVaries) {
   const QString a = file(QStringLiteral("a.dat"), sampleExerciseBytes());
   const QString b = file(QStringLiteral("b.dat"), sampleExerciseBytes());
