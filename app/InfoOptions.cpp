@@ -1,6 +1,6 @@
 #include "app/InfoOptions.h"
 
-#include "app/splash/WindowLook.h"
+#include "app/ui/WindowLook.h"
 
 #include <cstdio>
 #include <cstring>

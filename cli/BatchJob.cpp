@@ -3,8 +3,8 @@
 #include "cli/StagedFiles.h"
 #include "data/KanjiDataFile.h"
 #include "data/Shuffle.h"
+#include "job/PrintJob.h"
 #include "print/PdfOutput.h"
-#include "print/PrintJob.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,8 @@
 #include "app/splash/AboutBox.h"
 
 #include "app/splash/ProgramPicture.h"
-#include "app/splash/WindowLook.h"
+#include "app/ui/WindowLook.h"
+#include "app/ui/WindowPlacement.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -45,15 +46,6 @@ void AboutBox::paintEvent(QPaintEvent*) {
   painter.drawLine(8, 168, 352, 168);
   painter.setPen(QPen(highlight3d(palette()), 1, Qt::SolidLine, Qt::FlatCap));
   painter.drawLine(8, 168, 352, 168);
-}
-
-QPoint centredPosition(const QRect& ownerFrame, const QRect& ownerGeometry, const QSize& boxSize) {
-  // The box's decorations are not known before it is shown; the owner's,
-  // from the same window manager, are the best guess (none without one).
-  const QSize decorations = ownerFrame.size() - ownerGeometry.size();
-  QRect boxFrame(QPoint(0, 0), boxSize + decorations);
-  boxFrame.moveCenter(ownerFrame.center());
-  return boxFrame.topLeft();
 }
 
 void showAboutBox(QWidget* owner) {

@@ -3,9 +3,6 @@
 // with OK, Esc or the close box.
 
 #include <QDialog>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 
 class QPushButton;
 
@@ -25,10 +22,6 @@ class AboutBox : public QDialog {
  private:
   QPushButton* command1_;
 };
-
-// Where a box of boxSize goes so that its frame is centred on the owner's
-// frame (frame and geometry as QWidget gives them, in screen coordinates).
-QPoint centredPosition(const QRect& ownerFrame, const QRect& ownerGeometry, const QSize& boxSize);
 
 // Shows the about box modal over owner's window, centred on it, until it is
 // closed.

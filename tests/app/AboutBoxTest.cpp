@@ -4,6 +4,7 @@
 
 #include "app/splash/AboutBox.h"
 #include "app/splash/ProgramPicture.h"
+#include "app/ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
