@@ -50,7 +50,7 @@ void MainWindow::buildMenus() {
 void MainWindow::buildToolbar(QWidget* area) {
   toolbar_ = new QToolBar(area);
   toolbar_->setObjectName(QStringLiteral("Toolbar1"));
-  toolbar_->setGeometry(0, 0, area->width(), 28);
+  toolbar_->setGeometry(0, 0, area->width(), 24);
   toolbar_->setMovable(false);
   toolbar_->setFloatable(false);
   toolbar_->setIconSize(QSize(16, 16));

@@ -2,6 +2,7 @@
 // the printer, its dialog and the single-copy lock live as long as the
 // program.
 
+#include "app/InfoOptions.h"
 #include "app/MainWindow.h"
 #include "app/QtPrinterDialog.h"
 #include "app/SingleInstance.h"
@@ -37,6 +38,7 @@ void installQtTranslations(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = answerInfoOptions(argc, argv)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quillet"));
   QApplication::setStyle(QStringLiteral("Fusion"));

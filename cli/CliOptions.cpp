@@ -7,23 +7,51 @@ namespace quillet {
 
 QString cliUsage() {
   return QStringLiteral(
-      "Usage: quillet-print [options] -o OUT.pdf DATAFILE\n"
-      "Prints a kanji exercise file as a worksheet PDF.\n"
+      "使い方: quillet-print [オプション] -o 出力.pdf データファイル...\n"
+      "        quillet-print [オプション] --each -o フォルダ データファイル...\n"
+      "漢字の練習データ（*.dat, *.txt）を、メインウィンドウの\n"
+      "印刷と同じ縦書きの問題用紙にして PDF に書き出します。\n"
       "\n"
-      "  --template N          worksheet 0..8 (default 0)\n"
-      "  --paper A4|A5|B5|B6   paper size (default A4)\n"
+      "データファイルが一つなら、問題用紙を 出力.pdf に、\n"
+      "解答用紙（テンプレート 0 で解答を印刷するとき）を\n"
+      "出力-2.pdf に書きます。いくつも渡すと、全部のページを\n"
+      "渡した順に一つの 出力.pdf にまとめます（各ファイルの\n"
+      "解答用紙はその問題用紙のすぐ後）。\n"
+      "--each では、ファイルごとに一つの PDF をフォルダに\n"
+      "書きます（a.dat は a.pdf、同じ名前の二つ目は a-2.pdf）。\n"
+      "\n"
+      "オプションはすべてのファイルにかかります。\n"
+      "読めないファイルが一つでもあれば、そのファイル名を示し、\n"
+      "何も書かずに終わります。\n"
+      "\n"
+      "オプション:\n"
+      "  --template N          テンプレート 0〜8（既定 0）\n"
+      "  --paper A4|A5|B5|B6   用紙の大きさ（既定 A4）\n"
       "  --answers none|print|reading-test|read-write\n"
-      "                        extra answer pages (default none)\n"
-      "  --practice-squares    add the practice-square page\n"
-      "  --font NAME           print with this font (as chosen with the font command)\n"
-      "  --shuffle             put the questions in a random order first\n"
-      "  -o, --output OUT.pdf  where to write; a second document goes to OUT-2.pdf;\n"
-      "                        \"-\" writes a one-document job to standard output\n"
-      "  --printer [QUEUE]     print on a printer queue instead (the default printer\n"
-      "                        without QUEUE), one print job per document\n"
-      "  --copies N            copies of each document (printer only)\n"
-      "  --orientation portrait|landscape  (printer only)\n"
-      "  -h, --help            show this help\n");
+      "                        追加の用紙: なし、解答、読みテスト、読み書き（既定 none）\n"
+      "  --practice-squares    練習ますの用紙を加える\n"
+      "  --font NAME           このフォントで印刷する（フォントの選択と同じ）\n"
+      "  --shuffle             問題を並べ替えてから印刷する\n"
+      "  --seed N              並べ替えの順を N で決める\n"
+      "                        （同じ N なら、どのマシンでも同じ順）\n"
+      "  --copies N            部数（プリンターのみ）\n"
+      "  --orientation portrait|landscape\n"
+      "                        用紙の向き\n"
+      "  -o, --output PATH     書き出す PDF（--each ではフォルダ、\"-\" は標準出力）\n"
+      "  --printer [QUEUE]     PDF の代わりにプリンターで印刷する（QUEUE を\n"
+      "                        省くと既定のプリンター）。部数と向きはプリンターのみ\n"
+      "  --each                データファイルごとに一つの PDF を書く\n"
+      "  -h, --help            この説明を表示して終わる\n"
+      "  --version             版を表示して終わる\n"
+      "\n"
+      "例:\n"
+      "  quillet-print --template 3 --answers print -o 1学期.pdf a.dat b.dat c.dat\n"
+      "\n"
+      "  quillet-print --shuffle --seed 7 --each -o out *.dat\n");
+}
+
+QString cliVersion() {
+  return QStringLiteral("quillet-print " QUILLET_VERSION);
 }
 
 namespace {
@@ -63,13 +91,18 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       options.help = true;
     } else if (arg == QStringLiteral("--practice-squares")) {
       options.settings.practiceSquares = true;
+    } else if (arg == QStringLiteral("--version")) {
+      options.version = true;
     } else if (arg == QStringLiteral("--shuffle")) {
       options.shuffle = true;
     } else if (arg == QStringLiteral("--printer")) {
       takePrinterOption(arguments, &i, hasInlineValue ? std::optional<QString>(value) : std::nullopt, &options);
+    } else if (arg == QStringLiteral("--each")) {
+      options.each = true;
     } else if (arg == QStringLiteral("--template") || arg == QStringLiteral("--paper") ||
                arg == QStringLiteral("--answers") || arg == QStringLiteral("--font") ||
                arg == QStringLiteral("--copies") || arg == QStringLiteral("--orientation") ||
+               arg == QStringLiteral("--seed") ||
                arg == QStringLiteral("-o") || arg == QStringLiteral("--output")) {
       const std::optional<QString> v = takeValue();
       if (!v) return fail(optionNeedsValueMessage(arg));
@@ -86,6 +119,11 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
         else if (*v == QStringLiteral("reading-test")) options.settings.answers = AnswerOption::ReadingTest;
         else if (*v == QStringLiteral("read-write")) options.settings.answers = AnswerOption::ReadWrite;
         else return fail(optionValueMessage(arg, *v, QStringLiteral("none, print, reading-test, read-write")));
+      } else if (arg == QStringLiteral("--seed")) {
+        bool ok = false;
+        const qulonglong seed = v->toULongLong(&ok);
+        if (!ok) return fail(optionValueMessage(arg, *v, QStringLiteral("0 以上の整数")));
+        options.seed = seed;
       } else if (arg == QStringLiteral("--font")) {
         options.fontName = *v;
       } else if (arg == QStringLiteral("--copies")) {
@@ -106,11 +144,14 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       positional << arguments[i];
     }
   }
-  if (options.help) return options;
+  if (options.help || options.version) return options;
   settlePrinterQueue(&options, &positional);
-  if (positional.size() != 1) return fail(dataFileCountMessage(int(positional.size())));
+  if (positional.isEmpty()) return fail(dataFileCountMessage(0));
   if (!checkPrinterOptions(options, error)) return std::nullopt;
+  if (options.printer && (positional.size() > 1 || options.each))
+    return fail(QStringLiteral("--printer で印刷できるのはデータファイル一つだけです。"));
   if (options.outputPath.isEmpty() && !options.printer) return fail(outputMissingMessage());
+  options.dataFiles = positional;
   options.dataFile = positional.first();
   return options;
 }

@@ -5,16 +5,20 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 namespace quillet {
 
 struct CliOptions {
   PrintSettings settings;
-  QString dataFile;
-  QString outputPath;
+  QStringList dataFiles;  // in the order given; several go into one PDF
+  QString dataFile;       // the first of them
+  QString outputPath;     // the PDF, or with `each` the folder
+  bool each = false;      // one PDF per data file, in the folder outputPath
   QString fontName;  // as if chosen with the font command
   bool shuffle = false;
+  std::optional<std::uint64_t> seed;  // makes the shuffle repeatable
   int copies = 1;
   int orientation = 1;
   bool copiesGiven = false, orientationGiven = false;
@@ -24,7 +28,11 @@ struct CliOptions {
   QString printerQueue;
   bool printerQueueIsNextArgument = false;  // while parsing: "--printer X" may yet prove X the exercise file
   bool help = false;
+  bool version = false;
 };
+
+// "quillet-print 2.20": the first line of --version.
+QString cliVersion();
 
 QString cliUsage();
 

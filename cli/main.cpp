@@ -1,6 +1,7 @@
-// quillet-print: prints an exercise file as worksheet PDFs, with the same
+// quillet-print: prints exercise files as worksheet PDFs, with the same
 // print job as the main window. Writes nothing beside the data file.
 
+#include "cli/BatchJob.h"
 #include "cli/CliMessages.h"
 #include "cli/CliOptions.h"
 #include "cli/OutputTarget.h"
@@ -52,8 +53,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   CliOptions options = *parsed;
-  if (options.help) {
-    std::fputs(cliUsage().toLocal8Bit().constData(), stdout);
+  if (options.help || options.version) {
+    std::fputs((options.help ? cliUsage() : cliVersion() + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+    return 0;
+  }
+
+  // Several files, or one PDF per file, go through the batch.
+  if (options.dataFiles.size() > 1 || options.each) {
+    const BatchResult batch = runBatch(options);
+    if (!batch.ok) {
+      printError(batch.message);
+      return 1;
+    }
+    for (const QString& file : batch.written) std::printf("%s\n", encodeFileName(file).constData());
     return 0;
   }
 
@@ -65,6 +77,7 @@ int main(int argc, char** argv) {
   QList<UnreadablePlace> places;
   data.displayText(&places);
   if (!places.isEmpty()) printError(unreadablePlacesMessage(displayFileName(options.dataFile), places));
+  if (options.seed) seedShuffleGenerator(*options.seed);
   if (options.shuffle) {
     if (data.lines.size() < kLinesPerSheet) {
       printError(shuffleNeedsLinesMessage(options.dataFile, int(data.lines.size())));

@@ -9,18 +9,33 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <numeric>
 
 namespace quillet {
 
+namespace {
+
+// A uniform draw from 0..bound-1. The standard fixes mt19937_64's output but
+// not how uniform_int_distribution maps it, so the mapping is our own: the
+// same seed then gives the same order with every compiler and library.
+// Draws below 2^64 mod bound are rejected, which leaves a whole number of
+// copies of 0..bound-1 and so no bias.
+std::uint64_t uniformBelow(std::mt19937_64& rng, std::uint64_t bound) {
+  const std::uint64_t rejectBelow = (0 - bound) % bound;
+  std::uint64_t draw;
+  do draw = rng();
+  while (draw < rejectBelow);
+  return draw % bound;
+}
+
+}  // namespace
+
 QuestionOrder randomQuestionOrder(std::mt19937_64& rng) {
   QuestionOrder order;
   std::iota(order.begin(), order.end(), 0);
-  // Fisher-Yates with unbiased bounded draws.
-  for (int i = 9; i > 0; --i) {
-    std::uniform_int_distribution<int> pick(0, i);
-    std::swap(order[size_t(i)], order[size_t(pick(rng))]);
-  }
+  // Fisher-Yates: every one of the 10! orders equally likely.
+  for (int i = 9; i > 0; --i) std::swap(order[size_t(i)], order[uniformBelow(rng, std::uint64_t(i) + 1)]);
   return order;
 }
 
@@ -71,5 +86,7 @@ std::mt19937_64& shuffleGenerator() {
   }();
   return generator;
 }
+
+void seedShuffleGenerator(std::uint64_t seed) { shuffleGenerator().seed(seed); }
 
 }  // namespace quillet

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <random>
 
 namespace quillet {
@@ -38,5 +39,9 @@ ShuffleResult shuffleDataFile(const QString& folder, const QString& fileName, st
 // The generator the windows use, seeded once from the clock and the system's
 // random source.
 std::mt19937_64& shuffleGenerator();
+
+// Restarts that generator from a fixed seed, so that the orders it gives from
+// here on are the same in every run and on every machine.
+void seedShuffleGenerator(std::uint64_t seed);
 
 }  // namespace quillet

@@ -2,6 +2,7 @@
 
 #include "app/splash/ProgramPicture.h"
 #include "app/ui/WindowLook.h"
+#include "app/ui/WindowPlacement.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -49,6 +50,12 @@ void AboutBox::paintEvent(QPaintEvent*) {
 
 void showAboutBox(QWidget* owner) {
   AboutBox box(owner);
+  // Placed here rather than by QDialog: without a window manager QDialog
+  // assumes a 10 x 40 pixel frame and opens the box that far up and left.
+  if (owner) {
+    const QWidget* window = owner->window();
+    box.move(centredPosition(window->frameGeometry(), window->geometry(), box.size()));
+  }
   box.exec();
 }
 

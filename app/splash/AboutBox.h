@@ -23,7 +23,8 @@ class AboutBox : public QDialog {
   QPushButton* command1_;
 };
 
-// Shows the about box modal over owner until it is closed.
+// Shows the about box modal over owner's window, centred on it, until it is
+// closed.
 void showAboutBox(QWidget* owner);
 
 }  // namespace quillet

@@ -36,4 +36,13 @@ void centreOnScreen(QWidget* window) {
   window->move(frame.topLeft());
 }
 
+QPoint centredPosition(const QRect& ownerFrame, const QRect& ownerGeometry, const QSize& boxSize) {
+  // The box's decorations are not known before it is shown; the owner's,
+  // from the same window manager, are the best guess (none without one).
+  const QSize decorations = ownerFrame.size() - ownerGeometry.size();
+  QRect boxFrame(QPoint(0, 0), boxSize + decorations);
+  boxFrame.moveCenter(ownerFrame.center());
+  return boxFrame.topLeft();
+}
+
 }  // namespace quillet

@@ -4,7 +4,9 @@
 // the interface font, and centring on the screen.
 
 #include <QColor>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -27,5 +29,9 @@ void applyInterfaceFont(QWidget* window);
 
 // Centres a window, frame included, on the screen the cursor is on.
 void centreOnScreen(QWidget* window);
+
+// Where a window of boxSize goes so that its frame is centred on the owner's
+// frame (frame and geometry as QWidget gives them, in screen coordinates).
+QPoint centredPosition(const QRect& ownerFrame, const QRect& ownerGeometry, const QSize& boxSize);
 
 }  // namespace quillet

@@ -4,6 +4,7 @@
 
 #include "app/splash/AboutBox.h"
 #include "app/splash/ProgramPicture.h"
+#include "app/ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,6 +122,26 @@ TEST(AboutBox, OpensCentredOnItsOwner) {
   });
   showAboutBox(&owner);
   EXPECT_LE((centre - owner.geometry().center()).manhattanLength(), 2);
+}
+
+TEST(AboutBox, ItsFrameIsCentredOnTheOwnersFrameWithOrWithoutDecorations) {
+  // A plain X server draws no frames; a window manager adds a title bar and
+  // borders, the same for the box as for its owner.
+  const struct {
+    const char* what;
+    QRect ownerFrame, ownerGeometry;
+    QPoint expected;
+  } cases[] = {
+      {"no window manager", {100, 80, 748, 542}, {100, 80, 748, 542}, {295, 246}},
+      {"title bar and borders", {200, 50, 752, 570}, {202, 76, 748, 542}, {395, 216}},
+  };
+  for (const auto& c : cases) {
+    const QPoint at = centredPosition(c.ownerFrame, c.ownerGeometry, QSize(358, 210));
+    EXPECT_EQ(at, c.expected) << c.what;
+    const QSize decorations = c.ownerFrame.size() - c.ownerGeometry.size();
+    const QRect boxFrame(at, QSize(358, 210) + decorations);
+    EXPECT_LE((boxFrame.center() - c.ownerFrame.center()).manhattanLength(), 1) << c.what;
+  }
 }
 
 TEST(AboutBox, OpensFromTheHelpMenuAndTheQuestionLabelNotTheHeaderLabel) {

@@ -236,6 +236,19 @@ TEST_F(MainWindowTest, ToolbarHasEightButtonsWithTheirTooltips) {
     }
   }
   EXPECT_EQ(toolbar->pos(), QPoint(0, 0));
+  // 24 pixels high, and every button whole inside it once laid out.
+  window().show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(toolbar->height(), 24);
+  for (QAction* button : buttons) {
+    if (button->isSeparator()) continue;
+    const QWidget* widget = toolbar->widgetForAction(button);
+    ASSERT_NE(widget, nullptr);
+    const QRect at = widget->geometry();
+    EXPECT_TRUE(toolbar->rect().contains(at))
+        << button->objectName().toStdString() << " at " << at.x() << "," << at.y() << " " << at.width() << "x"
+        << at.height();
+  }
 }
 
 TEST_F(MainWindowTest, StatusBarShowsPrinterDateAndTime) {

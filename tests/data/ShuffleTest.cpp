@@ -144,3 +144,24 @@ TEST_F(ShuffleFileTest, FailureChangesNoFile) {
 }
 
 }  // namespace
+
+TEST(ShuffleOrder, ASeedGivesTheSameOrdersOnEveryMachine) {
+  // Orders written down once from these seeds. The generator's output is
+  // fixed by the C++ standard and the bounded draw is our own, so any
+  // compiler or standard library must give exactly these.
+  struct Case {
+    std::uint64_t seed;
+    QuestionOrder first, second;
+  };
+  const Case cases[] = {
+      {0, {7, 2, 0, 8, 3, 9, 6, 1, 5, 4}, {5, 9, 6, 1, 7, 8, 4, 0, 2, 3}},
+      {42, {1, 7, 9, 0, 3, 8, 4, 2, 5, 6}, {1, 2, 8, 0, 5, 4, 3, 6, 9, 7}},
+      {20261213, {2, 0, 5, 8, 4, 7, 3, 6, 1, 9}, {9, 1, 8, 7, 5, 2, 3, 4, 6, 0}},
+  };
+  for (const Case& c : cases) {
+    // The shared generator, restarted from the seed, as the command line does it.
+    seedShuffleGenerator(c.seed);
+    EXPECT_EQ(randomQuestionOrder(shuffleGenerator()), c.first) << c.seed;
+    EXPECT_EQ(randomQuestionOrder(shuffleGenerator()), c.second) << c.seed;
+  }
+}

@@ -1,0 +1,49 @@
+#include "app/InfoOptions.h"
+
+#include "app/ui/WindowLook.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace quillet {
+namespace {
+
+constexpr char kWindowUsage[] =
+    "使い方: quillet [オプション]\n"
+    "縦書きの漢字練習プリントを作って印刷するウィンドウを開きます。\n"
+    "漢字の練習データ（*.dat, *.txt）を選び、テンプレート、用紙、解答などの追加の\n"
+    "用紙を決めて印刷します。データはデータ編集のウィンドウで書けます。\n"
+    "\n"
+    "オプション:\n"
+    "  -h, --help       この説明を表示して終わる\n"
+    "  --version        版を表示して終わる\n"
+    "\n"
+    "Qt の表示オプション（-platform など）も使えます。\n"
+    "ウィンドウを開かずに PDF を作るには quillet-print を使います。\n"
+    "\n"
+    "例:\n"
+    "  quillet\n"
+    "\n"
+    "  quillet-print --template 0 --answers print -o 1学期.pdf a.dat b.dat\n";
+
+static_assert(std::string_view(kVersionText).starts_with("Ver."));
+
+}  // namespace
+
+std::optional<int> answerInfoOptions(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kWindowUsage, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      // "Ver.2.20", the about box's text, as "quillet 2.20".
+      std::printf("quillet %s\n", kVersionText + 4);
+      return 0;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace quillet
