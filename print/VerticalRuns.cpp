@@ -23,6 +23,9 @@ std::u32string printableCodePoints(const QString& text, size_t maxCount) {
       continue;
     }
     if (u_charType(UChar32(c)) == U_CONTROL_CHAR) continue;
+    // Noncharacters (U+FFFF and the like) have no glyph anywhere, and a PDF's
+    // text layer may not hold them: cairo refuses the whole page for one.
+    if (u_hasBinaryProperty(UChar32(c), UCHAR_NONCHARACTER_CODE_POINT)) continue;
     out.push_back(c);
   }
   return out;

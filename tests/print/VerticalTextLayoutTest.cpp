@@ -15,13 +15,15 @@ using namespace quillet;
 
 namespace {
 
-TEST(PrintableCodePointsTest, DropsControlsAndUnpairedSurrogatesKeepsPairs) {
+TEST(PrintableCodePointsTest, DropsControlsNoncharactersAndUnpairedSurrogatesKeepsPairs) {
   QString text = QStringLiteral("漢\t字\r\n");
   text += QChar(0xD800);            // high surrogate with nothing after it
   text += QStringLiteral("A");
   text += QChar(0xDC00);            // low surrogate alone
   text += QStringLiteral("😀");     // a proper pair
   text += QChar(0x0085);            // C1 control
+  text += QChar(0xFFFF);            // noncharacters: no glyph, and no place in a PDF's text
+  text += QChar(0xFDD0);
   text += QChar(0xD83D);            // high surrogate at the very end
   EXPECT_EQ(printableCodePoints(text, 100), std::u32string(U"漢字A😀"));
   EXPECT_EQ(printableCodePoints(text, 2), std::u32string(U"漢字"));
