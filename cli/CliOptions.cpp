@@ -12,6 +12,8 @@ QString cliUsage() {
       "  --answers none|print|reading-test|read-write\n"
       "                        extra answer pages (default none)\n"
       "  --practice-squares    add the practice-square page\n"
+      "  --guide-lines         a dotted guide cross in every practice square\n"
+      "  --models              the kanji of the answers as models in the practice squares\n"
       "  --font NAME           print with this font (as chosen with the font command)\n"
       "  --shuffle             put the questions in a random order first\n"
       "  --copies N            copies of each document (kept in the job; a PDF holds each page once)\n"
@@ -57,6 +59,10 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       options.help = true;
     } else if (arg == QStringLiteral("--practice-squares")) {
       options.settings.practiceSquares = true;
+    } else if (arg == QStringLiteral("--guide-lines")) {
+      options.settings.guideLines = true;
+    } else if (arg == QStringLiteral("--models")) {
+      options.settings.models = true;
     } else if (arg == QStringLiteral("--shuffle")) {
       options.shuffle = true;
     } else if (arg == QStringLiteral("--template") || arg == QStringLiteral("--paper") ||

@@ -1,5 +1,6 @@
 #include "layouts/Module4.h"
 
+#include "layouts/GuideLines.h"
 #include "layouts/HeaderBox.h"
 #include "layouts/QuestionNumbers.h"
 #include "layouts/QuestionText.h"
@@ -41,6 +42,7 @@ void DrawFrame3(Sheet& sheet) {
 
   sheet.penWidth(1);
   sheet.penStyle(kDot);
+  drawGuideLines(sheet, {2, 15, 184, 162, 205, 23, 36, 21, 6});
   drawPracticeColumn(sheet, 15, 184, 162, 205, 36, 21, 6);
   drawPracticeColumn(sheet, 15, 207, 162, 228, 36, 21, 6);
 }
@@ -68,6 +70,7 @@ void DrawFrame5(Sheet& sheet) {
 
   sheet.penWidth(1);
   sheet.penStyle(kDot);
+  drawGuideLines(sheet, {2, 15, 189, 160, 207, 21, 34, 18, 7});
   drawPracticeColumn(sheet, 15, 189, 160, 207, 34, 18, 7);
   drawPracticeColumn(sheet, 15, 210, 160, 228, 34, 18, 7);
 }
