@@ -42,7 +42,8 @@ TEST_P(SchoolFontsTest, LoadsHasTheKanjiAndItsVerticalFormsAreKnown) {
   const QString family = QString::fromLatin1(font.family);
   if (!QFontDatabase::hasFamily(family))
     GTEST_SKIP() << font.family << " is not installed (Debian package " << font.package << ")";
-  // Chosen with the font command, it is the font that prints.
+  // The font dialog lists the scalable fonts; chosen there, it is the font that prints.
+  EXPECT_TRUE(QFontDatabase::isScalable(family));
   EXPECT_EQ(fallbackFamilies(QLatin1Char('@') + family).value(0), family);
   const ShapingFont* loaded = ShapingFont::load(family, false);
   ASSERT_NE(loaded, nullptr);
