@@ -1,6 +1,7 @@
 // With the practice-square aids off (as they are unless asked for), every job
 // records exactly the operations it recorded before the aids existed. The
-// digests were taken from the program as it was before them.
+// digests were taken from the program as it was before them; when a sheet
+// changes on purpose, the failure messages give the new ones.
 
 #include "layouts/ExtraSheetTest.h"
 
