@@ -5,19 +5,20 @@
 #include "app/MainWindow.h"
 #include "app/QtPrinterDialog.h"
 #include "app/SingleInstance.h"
-#include "app/UserMessages.h"
+#include "app/ui/UserMessages.h"
+#include "app/ui/WindowPlacement.h"
 #include "app/help/HelpLookup.h"
 #include "app/printing/DefaultPrinter.h"
 #include "app/printing/PrinterOutput.h"
 #include "app/splash/AboutBox.h"
 #include "app/splash/OpeningSplash.h"
 #include "app/splash/SplashFlow.h"
-#include "data/editor/EditorSession.h"
+#include "app/EditorFlow.h"
+#include "app/editor/EditorSession.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPrinter>
-#include <QScreen>
 #include <QTranslator>
 
 using namespace quillet;
@@ -31,15 +32,6 @@ void installQtTranslations(QApplication& app) {
   if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(translator);
-}
-
-void centreOnScreen(QWidget& window) {
-  const QScreen* screen = window.screen();
-  if (!screen) return;
-  window.adjustSize();
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
 }
 
 }  // namespace
@@ -78,7 +70,8 @@ int main(int argc, char** argv) {
       QCoreApplication::exit(0);
       return;
     }
-    centreOnScreen(window);
+    window.adjustSize();
+    centreOnScreen(&window);
     window.show();
   };
   // The editor's return button closes the main window and opens it afresh

@@ -5,7 +5,7 @@
 #include "data/KanjiDataFile.h"
 #include "data/Shuffle.h"
 #include "print/PdfOutput.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "layouts/Module4.h"
+#include "layouts/Templates357.h"
 
 #include "layouts/GuideLines.h"
 #include "layouts/HeaderBox.h"

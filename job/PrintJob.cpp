@@ -1,9 +1,9 @@
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 
 #include "data/WorkingCopyReader.h"
 #include "layouts/KanjiToPractise.h"
 #include "layouts/Sheet.h"
-#include "print/LayoutTables.h"
+#include "job/LayoutTables.h"
 
 #include <stdexcept>
 
@@ -37,7 +37,7 @@ void printAnswerLines(Sheet& sheet) {
   sheet.atY(46);
   for (int k = 0; k < 10; ++k) {
     sheet.atX(21);
-    sheet.print(sheet.readLine());
+    sheet.printDataLine();
     sheet.print(QString());
   }
 }
@@ -154,11 +154,9 @@ PrintJobResult RunPrintJob(const PrintSettings& settings, PrintSurface& surface,
     if (!output.deliver(documents, &error)) throw JobFailure(error.toStdString());
     result.ok = true;
     return result;
-  } catch (const MissingLineError& e) {
-    result.detail = QString::fromStdString(e.what());
-  } catch (const JobFailure& e) {
-    result.detail = QString::fromStdString(e.what());
   } catch (const std::exception& e) {
+    // A missing line, a cancel, an output that refused the documents: each
+    // ends the job the same way, with what went wrong kept as the detail.
     result.detail = QString::fromStdString(e.what());
   }
   surface.discard();

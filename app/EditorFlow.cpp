@@ -1,25 +1,11 @@
-#include "data/editor/EditorSession.h"
+#include "app/EditorFlow.h"
 
+#include "app/editor/EditorSession.h"
 #include "app/splash/SplashFlow.h"
-#include "data/editor/EditorWindow.h"
 
 #include <QWidget>
 
 namespace quillet {
-
-EditorExit runDataEditor(QWidget* owner, UserMessages& messages) {
-  for (;;) {
-    EditorWindow editor(messages, owner);
-    switch (editor.exec()) {
-      case EditorWindow::Reopen:
-        continue;
-      case EditorWindow::ReturnToMain:
-        return EditorExit::ReturnToMain;
-      default:
-        return EditorExit::ClosedByCloseBox;
-    }
-  }
-}
 
 void openDataEditor(QWidget* mainWindow, UserMessages& messages, std::function<void()> reopenMainWindow) {
   if (runDataEditor(mainWindow, messages) != EditorExit::ReturnToMain) return;

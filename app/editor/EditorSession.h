@@ -1,8 +1,6 @@
 #pragma once
 // Running the data editor modal over the main window.
 
-#include <functional>
-
 class QWidget;
 
 namespace quillet {
@@ -18,11 +16,5 @@ enum class EditorExit {
 // or a delete the editor is closed and opened again at once in its starting
 // state, the owner staying blocked in between.
 EditorExit runDataEditor(QWidget* owner, UserMessages& messages);
-
-// The data-editor command of the main window: runs the editor over it and,
-// when the user returns with the return button, closes the main window and
-// shows the wait splash, whose tick calls reopenMainWindow. After the close
-// box the main window is left as it was.
-void openDataEditor(QWidget* mainWindow, UserMessages& messages, std::function<void()> reopenMainWindow);
 
 }  // namespace quillet

@@ -1,0 +1,18 @@
+#pragma once
+// The data-editor command of the main window, with what happens around it.
+
+#include <functional>
+
+class QWidget;
+
+namespace quillet {
+
+class UserMessages;
+
+// Runs the editor over the main window and, when the user returns with the
+// return button, closes the main window and shows the wait splash, whose
+// tick calls reopenMainWindow. After the close box the main window is left
+// as it was.
+void openDataEditor(QWidget* mainWindow, UserMessages& messages, std::function<void()> reopenMainWindow);
+
+}  // namespace quillet
