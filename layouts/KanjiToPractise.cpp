@@ -1,5 +1,7 @@
 #include "layouts/KanjiToPractise.h"
 
+#include "layouts/TextMarks.h"
+
 #include <unicode/uchar.h>
 
 #include <algorithm>
@@ -7,9 +9,31 @@
 namespace quillet {
 namespace {
 
-// Lines 14 to 23 of an exercise file.
-constexpr int kFirstAnswerLine = 14;
-constexpr int kLastAnswerLine = 23;
+// Questions on lines 4 to 13, each answered ten lines further on.
+constexpr int kFirstQuestionLine = 4;
+constexpr int kQuestionCount = 10;
+constexpr int kAnswerOffset = 10;
+
+void addKanji(QStringView text, QStringList& kanji) {
+  for (char32_t c : text.toUcs4()) {
+    if (!isKanjiToPractise(c)) continue;
+    const QString one = QString::fromUcs4(&c, 1);
+    if (!kanji.contains(one)) kanji << one;
+  }
+}
+
+// The kanji along the side lines of a line.
+void addSideLinedKanji(const QString& line, QStringList& kanji) {
+  const MarkedText marked = parseTextMarks(line);
+  const QList<uint> codePoints = marked.text.toUcs4();
+  for (const TextMark& mark : marked.marks) {
+    if (mark.kind != TextMark::SideLine) continue;
+    for (int i = std::max(0, mark.start); i < std::min<int>(mark.end, int(codePoints.size())); ++i) {
+      const char32_t c = codePoints[i];
+      addKanji(QString::fromUcs4(&c, 1), kanji);
+    }
+  }
+}
 
 }  // namespace
 
@@ -22,13 +46,11 @@ bool isKanjiToPractise(char32_t c) {
 
 QStringList kanjiToPractise(const QStringList& exerciseLines) {
   QStringList kanji;
-  const int last = std::min<int>(kLastAnswerLine, int(exerciseLines.size()));
-  for (int n = kFirstAnswerLine; n <= last; ++n) {
-    for (char32_t c : exerciseLines[n - 1].toUcs4()) {
-      if (!isKanjiToPractise(c)) continue;
-      const QString one = QString::fromUcs4(&c, 1);
-      if (!kanji.contains(one)) kanji << one;
-    }
+  const auto line = [&](int n) { return n <= exerciseLines.size() ? exerciseLines[n - 1] : QString(); };
+  for (int k = 0; k < kQuestionCount; ++k) {
+    const int question = kFirstQuestionLine + k;
+    addSideLinedKanji(line(question), kanji);
+    addKanji(parseTextMarks(line(question + kAnswerOffset)).text, kanji);  // without its ruby
   }
   return kanji;
 }

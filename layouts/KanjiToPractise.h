@@ -14,15 +14,14 @@ namespace quillet {
 bool isKanjiToPractise(char32_t c);
 
 // The kanji to practise in an exercise file, given its lines (header,
-// questions, answers), each kanji once, in order of first appearance.
+// questions, answers), each kanji once, in order of first appearance,
+// question by question.
 //
-// They come from the answers of the writing questions. Every question is
-// answered on lines 14 to 23; a writing question asks for kanji, so its
-// answer holds them, while a reading question asks for the reading and its
-// answer is kana, which gives nothing here. The kanji of a reading question
-// are the words marked in the question itself: once questions carry
-// side-line marks, their marked kanji are to be added here, taken in the
-// order the lines are read.
+// A writing question asks for kanji, so its answer (line n + 10) holds them;
+// a reading question asks for the reading of the words it marks with a side
+// line, and its answer is kana, which gives nothing. So question by question
+// the kanji of the side-lined words come first, then those of the answer.
+// Ruby readings are kana and never count.
 QStringList kanjiToPractise(const QStringList& exerciseLines);
 // The same for every line of a working copy, read from its start.
 QStringList kanjiToPractise(WorkingCopyReader workingCopy);

@@ -5,8 +5,8 @@
 #include "layouts/ExtraSheetTest.h"
 #include "layouts/GuideLines.h"
 #include "layouts/KanjiToPractise.h"
-#include "layouts/Module3.h"
-#include "layouts/Module4.h"
+#include "layouts/PracticeSquares.h"
+#include "layouts/Templates357.h"
 #include "layouts/PracticeModels.h"
 #include "layouts/StrokeOrderFont.h"
 
@@ -168,12 +168,16 @@ std::vector<ModelCase> modelCases() {
        exerciseFile(kWritingQuestions,
                     {u"山", u"山道", u"火山", u"大きい", u"小川", u"川", u"大小", u"々", u"ゆき", u"山々"}),
        &kMid, {u"山", u"道", u"火", u"大", u"小", u"川"}},
-      // A reading test asks for readings: kana answers, so no models yet; the
-      // marked words of its questions will give them.
-      {"reading test", exerciseFile({u"山にのぼる。", u"川であそぶ。", u"大きな木。", u"目をあける。", u"小さな花。",
-                                     u"石をなげる。", u"空があおい。", u"右手をあげる。", u"火がもえる。", u"村のまつり。"},
-                                    {u"やま", u"かわ", u"おお", u"め", u"ちい", u"いし", u"そら", u"みぎて", u"ひ", u"むら"}),
-       &kLow, {}},
+      // A reading test asks for the readings of the side-lined words: those
+      // give the models; the kana answers give none. Ten kanji, nine columns.
+      {"reading test with side lines",
+       exerciseFile({u"［＃傍線］山［＃傍線終わり］にのぼる。", u"［＃傍線］川［＃傍線終わり］であそぶ。",
+                     u"大きな［＃傍線］木［＃傍線終わり］。", u"［＃傍線］目［＃傍線終わり］をあける。",
+                     u"小さな［＃傍線］花［＃傍線終わり］。", u"［＃傍線］石［＃傍線終わり］をなげる。",
+                     u"［＃傍線］空［＃傍線終わり］があおい。", u"［＃傍線］右手［＃傍線終わり］をあげる。",
+                     u"［＃傍線］火［＃傍線終わり］がもえる。", u"村《むら》のまつり。"},
+                    {u"やま", u"かわ", u"き", u"め", u"はな", u"いし", u"そら", u"みぎて", u"ひ", u"むら"}),
+       &kLow, {u"山", u"川", u"木", u"目", u"花", u"石", u"空", u"右", u"手"}},
       {"no kanji", exerciseFile(kWritingQuestions, {u"a", u"い", u"ひらがな", u"カタカナ", u"１２３", u"〇", u"〆", u"う", u"え", u"!"}),
        &kStd, {}},
   };
@@ -300,14 +304,15 @@ TEST(PracticeModelsTest, TheSheetsFontSizeAndColourStandAfterTheModels) {
   EXPECT_EQ(surface.FontSize, 11);
 }
 
-TEST(KanjiToPractiseTest, TakesTheAnswersKanjiOnceInOrder) {
+TEST(KanjiToPractiseTest, TakesSideLinedAndAnsweredKanjiOnceQuestionByQuestion) {
   QStringList lines;
-  for (int n = 1; n <= 13; ++n) lines << QStringLiteral("見出し問題%1").arg(n);  // never taken
+  for (int n = 1; n <= 13; ++n) lines << QStringLiteral("見出し問題%1").arg(n);  // unmarked: never taken
+  lines[4] = QStringLiteral("［＃傍線］駅［＃傍線終わり］の前《まえ》で");  // question 2
   lines << QStringLiteral("学校") << QStringLiteral("こう") << QStringLiteral("校舎") << QStringLiteral("𠮟る")
-        << QStringLiteral("﨑") << QStringLiteral("時々");
-  EXPECT_EQ(kanjiToPractise(lines), (QStringList{"学", "校", "舎", "𠮟", "﨑", "時"}));
-  lines << QStringList(10, QStringLiteral("川"));  // lines 20..29: only up to 23 are answers
-  EXPECT_EQ(kanjiToPractise(lines).size(), 7);
+        << QStringLiteral("﨑") << QStringLiteral("時々") << QStringLiteral("｜ひ《火》");
+  EXPECT_EQ(kanjiToPractise(lines), (QStringList{"学", "校", "駅", "舎", "𠮟", "﨑", "時"}));
+  lines << QStringList(10, QStringLiteral("川"));  // lines 21..30: only up to 23 are answers
+  EXPECT_EQ(kanjiToPractise(lines).size(), 8);
 }
 
 }  // namespace
