@@ -12,6 +12,7 @@
 #include "app/widgets/FolderTree.h"
 #include "app/widgets/PictureButton.h"
 #include "app/editor/EditorPictures.h"
+#include "app/editor/MarkupCommands.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -133,6 +134,9 @@ void EditorWindow::buildTextBox() {
   editBox_->document()->setDocumentMargin(std::max(0, 4 - editBox_->frameWidth()));
   // Tab moves on to the next control rather than into the text.
   editBox_->setTabChangesFocus(true);
+  addMarkupCommands(editBox_, [this](QWidget* owner, const QString& selection) {
+    return readingPrompt_(owner, selection);
+  });
 }
 
 void EditorWindow::paintEvent(QPaintEvent*) {
