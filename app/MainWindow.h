@@ -116,6 +116,8 @@ class MainWindow : public QMainWindow {
   QAction* editorAction_ = nullptr;       // hensyuume
   QAction* helpAction_ = nullptr;         // docme
   QAction* aboutAction_ = nullptr;        // verme
+  QAction* guideLinesAction_ = nullptr;   // hojosenme
+  QAction* modelsAction_ = nullptr;       // otehonme
   QList<QAction*> toolbarButtons_;        // the eight buttons, separators included
 };
 

@@ -34,6 +34,8 @@ PrintSettings MainWindow::printSettings() const {
     if (answerOptions_[i]->isChecked()) settings.answers = kAnswers[i];
   }
   settings.practiceSquares = practiceSquares_->isChecked();
+  settings.guideLines = guideLinesAction_->isChecked();
+  settings.models = modelsAction_->isChecked();
   settings.dataFolder = folders_->path();
   settings.chosenFontName = chosenFontName_;
   return settings;

@@ -3,6 +3,8 @@
 
 #include "app/MainWindow.h"
 
+#include "app/PracticeOptionsMenu.h"
+
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/PictureButton.h"
@@ -39,6 +41,10 @@ void MainWindow::buildMenus() {
   QMenu* edit = bar->addMenu(QStringLiteral("編集(&E)"));
   edit->setObjectName(QStringLiteral("henme"));
   editorAction_ = menuItem(edit, "hensyuume", QStringLiteral("ﾃﾞｰﾀ編集(&E)"));
+
+  const PracticeOptionsMenu options = addPracticeOptionsMenu(bar);
+  guideLinesAction_ = options.guideLines;
+  modelsAction_ = options.models;
 
   QMenu* help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   help->setObjectName(QStringLiteral("QUILme"));

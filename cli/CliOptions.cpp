@@ -30,6 +30,8 @@ QString cliUsage() {
       "  --answers none|print|reading-test|read-write\n"
       "                        追加の用紙: なし、解答、読みテスト、読み書き（既定 none）\n"
       "  --practice-squares    練習ますの用紙を加える\n"
+      "  --guide-lines         練習ますに点線の補助線（十字）を入れる\n"
+      "  --models              練習ますに答えの漢字のお手本（筆順となぞり）を入れる\n"
       "  --font NAME           このフォントで印刷する（フォントの選択と同じ）\n"
       "  --shuffle             問題を並べ替えてから印刷する\n"
       "  --seed N              並べ替えの順を N で決める\n"
@@ -93,6 +95,10 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       options.settings.practiceSquares = true;
     } else if (arg == QStringLiteral("--version")) {
       options.version = true;
+    } else if (arg == QStringLiteral("--guide-lines")) {
+      options.settings.guideLines = true;
+    } else if (arg == QStringLiteral("--models")) {
+      options.settings.models = true;
     } else if (arg == QStringLiteral("--shuffle")) {
       options.shuffle = true;
     } else if (arg == QStringLiteral("--printer")) {

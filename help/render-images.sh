@@ -51,4 +51,10 @@ for band in low:2 mid:4 std:6; do
   "$print" --template "$t" --paper B5 --answers read-write -o "$work/x.pdf" "$data" >/dev/null
   picture "readwrite-$name" "$work/x.pdf" 2
 done
+
+# The practice squares with both options: guide crosses and models to trace,
+# from the writing test among the examples.
+"$print" --template 2 --paper B5 --practice-squares --guide-lines --models \
+  -o "$work/x.pdf" "$examples/grade2-writing.dat" >/dev/null
+picture squares-aids "$work/x.pdf" 2
 echo "pictures written to $out"

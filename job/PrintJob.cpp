@@ -1,6 +1,7 @@
 #include "job/PrintJob.h"
 
 #include "data/WorkingCopyReader.h"
+#include "layouts/KanjiToPractise.h"
 #include "layouts/Sheet.h"
 #include "job/LayoutTables.h"
 
@@ -91,6 +92,11 @@ void runSteps(const PrintSettings& settings, PrintSurface& surface, PrinterDialo
   Sheet sheet(surface, settings.paper, &reader);
   surface.ScaleMode = 6;
   SelectPrintFont(surface, settings.chosenFontName);
+  // The models need the answers before the pages that read them come.
+  PracticeAids aids;
+  aids.guideLines = settings.guideLines;
+  if (settings.models && settings.practiceSquares) aids.models = kanjiToPractise(openWorkingCopy(settings));
+  sheet.setPracticeAids(&aids);
 
   const TemplateProcedures* procedures = templateProcedures(settings.templateIndex);
   const int index = settings.templateIndex;

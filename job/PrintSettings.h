@@ -26,6 +26,10 @@ struct PrintSettings {
   Paper paper = Paper::A4;
   AnswerOption answers = AnswerOption::None;
   bool practiceSquares = false;
+  // Helps in the practice squares, both off unless asked for: a dotted
+  // cross in every square, and the kanji to practise as models to trace.
+  bool guideLines = false;
+  bool models = false;
   // The folder whose "quil.da1" is printed...
   QString dataFolder;
   // ...unless the working copy is given here (the command line keeps it in memory).

@@ -1,6 +1,8 @@
 #include "layouts/PracticeSquares.h"
 
 #include "layouts/ExtraSheetParts.h"
+#include "layouts/GuideLines.h"
+#include "layouts/PracticeModels.h"
 
 #include <optional>
 
@@ -29,6 +31,9 @@ void drawPracticeSquares(Sheet& sheet, const PracticeSquareSheet& band) {
     sheet.text(QStringLiteral("〔"), 85, 15, *band.bracketSize);
     sheet.text(QStringLiteral("〕"), 150, 15);
   }
+  // The aids, when asked for, lie under the squares' own lines.
+  drawGuideLines(sheet, band.squares);
+  drawPracticeModels(sheet, band.squares);
   drawSquareColumns(sheet, band.squares);
 }
 

@@ -5,6 +5,7 @@
 // the surface. Pen widths are passed on unscaled.
 
 #include "data/WorkingCopyReader.h"
+#include "layouts/PracticeAids.h"
 #include "print/Document.h"
 #include "print/Paper.h"
 #include "print/PrintSurface.h"
@@ -54,6 +55,10 @@ class Sheet {
   // the ruby and side lines written in it.
   void printDataLine();
 
+  // Guide lines and models for the practice squares; none unless set.
+  const PracticeAids& practiceAids() const { return aids_ ? *aids_ : kNoAids; }
+  void setPracticeAids(const PracticeAids* aids) { aids_ = aids; }
+
   void penWidth(int w) { surface_.DrawWidth = w; }
   void penStyle(PenStyle style) { surface_.DrawStyle = style; }
   void color(Rgb c) { surface_.ForeColor = c; }
@@ -69,6 +74,8 @@ class Sheet {
   PrintSurface& surface_;
   double s_;
   WorkingCopyReader* reader_;
+  const PracticeAids* aids_ = nullptr;
+  static inline const PracticeAids kNoAids{};
 };
 
 // N(k) for k = 0..9: "①" .. "⑩".

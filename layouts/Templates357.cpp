@@ -1,5 +1,6 @@
 #include "layouts/Templates357.h"
 
+#include "layouts/GuideLines.h"
 #include "layouts/HeaderBox.h"
 #include "layouts/QuestionNumbers.h"
 #include "layouts/QuestionText.h"
@@ -15,6 +16,11 @@ void drawPracticeColumn(Sheet& sheet, double x1, double y1, double x2, double y2
   sheet.box(x1, y1, x2, y2);
   for (int j = 0; j < cuts; ++j) sheet.line(firstCut + cutStep * j, y1, firstCut + cutStep * j, y2);
 }
+
+// The practice grids of templates 3 and 5 as runs of square columns (box of
+// the first column, pitch, dividers), for the guide crosses in their squares.
+const SquareColumns kGrid3{2, 15, 184, 162, 205, 23, 36, 21, 6};
+const SquareColumns kGrid5{2, 15, 189, 160, 207, 21, 34, 18, 7};
 
 }  // namespace
 
@@ -41,6 +47,7 @@ void DrawFrame3(Sheet& sheet) {
 
   sheet.penWidth(1);
   sheet.penStyle(kDot);
+  drawGuideLines(sheet, kGrid3);
   drawPracticeColumn(sheet, 15, 184, 162, 205, 36, 21, 6);
   drawPracticeColumn(sheet, 15, 207, 162, 228, 36, 21, 6);
 }
@@ -68,6 +75,7 @@ void DrawFrame5(Sheet& sheet) {
 
   sheet.penWidth(1);
   sheet.penStyle(kDot);
+  drawGuideLines(sheet, kGrid5);
   drawPracticeColumn(sheet, 15, 189, 160, 207, 34, 18, 7);
   drawPracticeColumn(sheet, 15, 210, 160, 228, 34, 18, 7);
 }

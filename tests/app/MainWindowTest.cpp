@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, BandLabelsHaveTheirTextsColoursAndPlaces) {
 TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
   QMenuBar* bar = window().menuBar();
   const QList<QAction*> menus = bar->actions();
-  ASSERT_EQ(menus.size(), 3);
+  ASSERT_EQ(menus.size(), 4);
   struct Item {
     const char* name;
     const char16_t* caption;  // nullptr: a separator
@@ -197,10 +197,11 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
       {"fairume", u"ﾌｧｲﾙ(&F)",
        {{"narabeme", u"並べ替え(&K)"}, {"fontme", u"ﾌｫﾝﾄ(&F)"}, {"shikiri3", nullptr}, {"endme", u"終了(&X)"}}},
       {"henme", u"編集(&E)", {{"hensyuume", u"ﾃﾞｰﾀ編集(&E)"}}},
+      {"optionme", u"ｵﾌﾟｼｮﾝ(&O)", {{"hojosenme", u"練習マスに補助線(&G)"}, {"otehonme", u"練習マスにお手本(&T)"}}},
       {"QUILme", u"ﾍﾙﾌﾟ(&H)",
        {{"docme", u"ﾍﾙﾌﾟ(&H)"}, {"shikiri2", nullptr}, {"verme", u"ﾊﾞｰｼﾞｮﾝ情報(&A)"}}},
   };
-  for (int m = 0; m < 3; ++m) {
+  for (int m = 0; m < 4; ++m) {
     SCOPED_TRACE(expected[m].name);
     QMenu* menu = menus[m]->menu();
     ASSERT_NE(menu, nullptr);
@@ -356,7 +357,7 @@ TEST_F(MainWindowTest, AltKeysOfTheMenusOpenTheMenusNotTheButtons) {
     Qt::Key key;
     const char* menu;
   };
-  for (const Case c : {Case{Qt::Key_F, "fairume"}, Case{Qt::Key_E, "henme"}}) {
+  for (const Case c : {Case{Qt::Key_F, "fairume"}, Case{Qt::Key_E, "henme"}, Case{Qt::Key_O, "optionme"}}) {
     SCOPED_TRACE(c.menu);
     QTest::keyClick(&window(), c.key, Qt::AltModifier);
     QWidget* popup = QApplication::activePopupWidget();

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <stdexcept>
@@ -11,6 +13,10 @@
 namespace quillet::test {
 
 void ensureWidgetApplication() {
+  // Settings the windows remember go to a folder of the test program's own,
+  // never to the user's configuration.
+  static QTemporaryDir configFolder;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder.path());
   if (QCoreApplication::instance()) return;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;

@@ -58,6 +58,7 @@ TEST_F(QuilletPrint, WritesTheJobsDocumentsAndNothingBesideTheData) {
       {{"--template", "0", "--answers", "print"}, 1, 1},
       {{"--template", "3", "--answers", "reading-test", "--practice-squares", "--paper", "b6"}, 3, 0},
       {{"--template=5", "--answers=print", "--shuffle"}, 2, 0},
+      {{"--template", "4", "--practice-squares", "--guide-lines", "--models"}, 2, 0},
       {{"--template", "1", "--answers", "read-write", "--font", "@IPA明朝"}, 2, 0},
   };
   for (const Case& c : cases) {

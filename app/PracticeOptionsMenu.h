@@ -1,0 +1,26 @@
+#pragma once
+// The ｵﾌﾟｼｮﾝ menu: the two helps for the practice squares (guide lines and
+// models). Unlike the window's other settings they are remembered between
+// runs, in the user's configuration folder.
+
+#include <QSettings>
+
+class QAction;
+class QMenuBar;
+
+namespace quillet {
+
+// Where the options are kept: "quillet/quillet.ini" under the user scope of
+// QSettings (tests point that scope at a temporary folder).
+QSettings practiceOptionsStore();
+
+struct PracticeOptionsMenu {
+  QAction* guideLines = nullptr;  // hojosenme
+  QAction* models = nullptr;      // otehonme
+};
+
+// Adds the menu "ｵﾌﾟｼｮﾝ(&O)" (optionme) at the end of the bar, with its two
+// checkable items set as last stored; each change is stored at once.
+PracticeOptionsMenu addPracticeOptionsMenu(QMenuBar* bar);
+
+}  // namespace quillet

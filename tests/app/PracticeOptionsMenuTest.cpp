@@ -1,0 +1,111 @@
+// The ｵﾌﾟｼｮﾝ menu: its two checkable items start off, are remembered in the
+// (temporary) configuration folder, and reach the print job when it runs.
+
+#include "MainWindowTestSupport.h"
+
+#include "app/PracticeOptionsMenu.h"
+#include "layouts/GuideLines.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using namespace quillet;
+using namespace quillet::test;
+
+namespace {
+
+class PracticeOptionsMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensureWidgetApplication();
+    practiceOptionsStore().clear();
+  }
+  void TearDown() override { practiceOptionsStore().clear(); }
+
+  static QAction* item(MainWindow& window, const char* name) {
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+  }
+};
+
+int greyLinesOn(const Page& page) {
+  int count = 0;
+  for (const LineOp& line : linesOf(page)) count += line.color == kGuideLineGrey;
+  return count;
+}
+
+}  // namespace
+
+TEST_F(PracticeOptionsMenuTest, StoredInTheConfigFolderOfTheTestsNeverTheUsersOwn) {
+  const QString file = QFileInfo(practiceOptionsStore().fileName()).absoluteFilePath();
+  const QString users = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  EXPECT_FALSE(file.startsWith(users + QLatin1Char('/'))) << file.toStdString();
+  EXPECT_TRUE(file.startsWith(QDir::tempPath())) << file.toStdString();
+}
+
+TEST_F(PracticeOptionsMenuTest, ItemsStartOffAreRememberedAndSurviveTheWindowLoad) {
+  {
+    WindowFixture f;
+    ASSERT_TRUE(f.window->load());
+    QAction* guide = item(*f.window, "hojosenme");
+    QAction* models = item(*f.window, "otehonme");
+    ASSERT_TRUE(guide && models);
+    EXPECT_TRUE(guide->isCheckable() && models->isCheckable());
+    EXPECT_FALSE(guide->isChecked());
+    EXPECT_FALSE(models->isChecked());
+    EXPECT_FALSE(f.window->printSettings().guideLines);
+    EXPECT_FALSE(f.window->printSettings().models);
+
+    guide->trigger();
+    EXPECT_TRUE(f.window->printSettings().guideLines);
+    EXPECT_FALSE(f.window->printSettings().models);
+    // The load after the data editor resets the window's settings, not these.
+    ASSERT_TRUE(f.window->load());
+    EXPECT_TRUE(guide->isChecked());
+  }
+  WindowFixture next;  // the next run of the program
+  ASSERT_TRUE(next.window->load());
+  EXPECT_TRUE(item(*next.window, "hojosenme")->isChecked());
+  EXPECT_FALSE(item(*next.window, "otehonme")->isChecked());
+  item(*next.window, "otehonme")->trigger();
+  item(*next.window, "hojosenme")->trigger();
+  EXPECT_FALSE(practiceOptionsStore().value(QStringLiteral("practiceSquares/guideLines")).toBool());
+  EXPECT_TRUE(practiceOptionsStore().value(QStringLiteral("practiceSquares/models")).toBool());
+}
+
+TEST_F(PracticeOptionsMenuTest, APrintReadsTheItemsAtTheMomentItRuns) {
+  WindowFixture f;
+  ASSERT_TRUE(f.window->load());
+  f.writeDataFile(QStringLiteral("a.dat"), sampleExerciseBytes());
+  f.window->loadSelectedFile(QStringLiteral("a.dat"));
+  f.window->findChild<QComboBox*>(QStringLiteral("youshi"))->setCurrentIndex(3);
+  f.window->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+  auto print = [&] {
+    f.output.received.clear();
+    f.window->printCommand();
+    if (f.output.received.size() != 1 || f.output.received[0].pages.size() != 2)
+      throw std::runtime_error("expected the worksheet and the practice squares");
+    return f.output.received[0];
+  };
+
+  const Document plain = print();
+  EXPECT_EQ(greyLinesOn(plain.pages[0]), 0);
+  EXPECT_EQ(greyLinesOn(plain.pages[1]), 0);
+  EXPECT_EQ(findText(plain.pages[1], QStringLiteral("漢")), nullptr);
+
+  item(*f.window, "hojosenme")->trigger();
+  item(*f.window, "otehonme")->trigger();
+  const Document aided = print();
+  EXPECT_EQ(greyLinesOn(aided.pages[0]), 2 * 14);  // template 3's grid
+  EXPECT_EQ(greyLinesOn(aided.pages[1]), 2 * 63);  // the low-grade sheet
+  // The one writing question of the sample: "（かんじ）を書く。", answered 漢字.
+  EXPECT_NE(findText(aided.pages[1], QStringLiteral("漢")), nullptr);
+  EXPECT_NE(findText(aided.pages[1], QStringLiteral("字")), nullptr);
+}
