@@ -2,6 +2,7 @@
 // print job as the main window. Writes nothing beside the data file.
 
 #include "cli/CliOptions.h"
+#include "cli/OverflowWarning.h"
 #include "data/KanjiDataFile.h"
 #include "data/Shuffle.h"
 #include "print/PdfOutput.h"
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
   }
   FixedPrinterDialog dialog(options.copies, options.orientation);
   PdfFileOutput output(options.outputPath);
-  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output);
+  OverflowWarningOutput checked(output);
+  const PrintJobResult result = RunPrintJob(settings, surface, dialog, checked);
   if (!result.ok) {
     printError(result.message + (result.detail.isEmpty() ? QString() : QStringLiteral(" (") + result.detail + QStringLiteral(")")));
     return 1;

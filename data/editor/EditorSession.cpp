@@ -7,9 +7,12 @@
 
 namespace quillet {
 
-EditorExit runDataEditor(QWidget* owner, UserMessages& messages) {
+EditorExit runDataEditor(QWidget* owner, UserMessages& messages, const EditorPreview& preview) {
   for (;;) {
     EditorWindow editor(messages, owner);
+    if (preview)
+      QObject::connect(&editor, &EditorWindow::previewRequested, &editor,
+                       [&editor, &preview](const QString& text, const QString& path) { preview(&editor, text, path); });
     switch (editor.exec()) {
       case EditorWindow::Reopen:
         continue;
@@ -21,8 +24,9 @@ EditorExit runDataEditor(QWidget* owner, UserMessages& messages) {
   }
 }
 
-void openDataEditor(QWidget* mainWindow, UserMessages& messages, std::function<void()> reopenMainWindow) {
-  if (runDataEditor(mainWindow, messages) != EditorExit::ReturnToMain) return;
+void openDataEditor(QWidget* mainWindow, UserMessages& messages, std::function<void()> reopenMainWindow,
+                    const EditorPreview& preview) {
+  if (runDataEditor(mainWindow, messages, preview) != EditorExit::ReturnToMain) return;
   // The wait splash comes up before the main window goes, so that the
   // program never has no window at all (which would end it).
   showWaitSplash(std::move(reopenMainWindow));

@@ -12,10 +12,14 @@
 #include "app/widgets/PictureButton.h"
 #include "data/editor/EditorPictures.h"
 
+#include "data/FilePaths.h"
+
+#include <QAction>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -94,6 +98,7 @@ EditorWindow::EditorWindow(UserMessages& messages, QWidget* parent)
   buildLoadArea();
   buildEditArea();
   buildTextBox();
+  buildPreviewCommand();
 
   returnButton_ = place(new QPushButton(QStringLiteral("戻る(&X)"), this), "Command2", 504, 360, 81, 25);
   returnButton_->setToolTip(QStringLiteral("メイン画面に戻ります。"));
@@ -155,6 +160,25 @@ void EditorWindow::buildTextBox() {
   editBox_->document()->setDocumentMargin(std::max(0, 4 - editBox_->frameWidth()));
   // Tab moves on to the next control rather than into the text.
   editBox_->setTabChangesFocus(true);
+}
+
+void EditorWindow::buildPreviewCommand() {
+  auto* preview = new QAction(QStringLiteral("プレビュー"), this);
+  preview->setObjectName(QStringLiteral("previewme"));
+  preview->setShortcut(Qt::Key_F5);
+  addAction(preview);  // F5 anywhere in the window
+  connect(preview, &QAction::triggered, this, [this] {
+    Q_EMIT previewRequested(editBox_->toPlainText(), fullPath(dataFolder(), nameBox_->text()));
+  });
+  // The text box's own menu (undo, copy, paste, ...) with the preview below.
+  editBox_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(editBox_, &QWidget::customContextMenuRequested, this, [this, preview](const QPoint& at) {
+    QMenu* menu = editBox_->createStandardContextMenu(at);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(preview);
+    menu->popup(editBox_->viewport()->mapToGlobal(at));
+  });
 }
 
 void EditorWindow::paintEvent(QPaintEvent*) {

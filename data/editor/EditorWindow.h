@@ -43,6 +43,11 @@ class EditorWindow : public QDialog {
   // The editor's data folder: the path its folder list shows now.
   QString dataFolder() const;
 
+ Q_SIGNALS:
+  // The preview command (F5, or the text box's context menu): the text as
+  // it stands, unsaved, and the file it would be saved as.
+  void previewRequested(const QString& text, const QString& dataFilePath);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -51,6 +56,7 @@ class EditorWindow : public QDialog {
   void buildLoadArea();
   void buildEditArea();
   void buildTextBox();
+  void buildPreviewCommand();
   void showText(const QString& displayText);
 
   UserMessages& messages_;

@@ -195,7 +195,12 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
   };
   const Menu expected[] = {
       {"fairume", u"ﾌｧｲﾙ(&F)",
-       {{"narabeme", u"並べ替え(&K)"}, {"fontme", u"ﾌｫﾝﾄ(&F)"}, {"shikiri3", nullptr}, {"endme", u"終了(&X)"}}},
+       {{"narabeme", u"並べ替え(&K)"},
+        {"fontme", u"ﾌｫﾝﾄ(&F)"},
+        {"previewme", u"印刷ﾌﾟﾚﾋﾞｭｰ(&V)"},
+        {"pdfsaveme", u"PDFに保存(&S)…"},
+        {"shikiri3", nullptr},
+        {"endme", u"終了(&X)"}}},
       {"henme", u"編集(&E)", {{"hensyuume", u"ﾃﾞｰﾀ編集(&E)"}}},
       {"QUILme", u"ﾍﾙﾌﾟ(&H)",
        {{"docme", u"ﾍﾙﾌﾟ(&H)"}, {"shikiri2", nullptr}, {"verme", u"ﾊﾞｰｼﾞｮﾝ情報(&A)"}}},
