@@ -276,24 +276,29 @@ void PageView::wheelEvent(QWheelEvent* event) {
   QAbstractScrollArea::wheelEvent(event);
 }
 
-void PageView::keyPressEvent(QKeyEvent* event) {
+bool PageView::handleKey(const QKeyEvent& event) {
   const int perRow = twoUp_ ? 2 : 1;
-  const bool ctrl = event->modifiers() & Qt::ControlModifier;
-  switch (event->key()) {
-    case Qt::Key_PageDown: goToPage(current_ + perRow); return;
-    case Qt::Key_PageUp: goToPage(current_ - perRow); return;
-    case Qt::Key_Home: goToPage(0); return;
-    case Qt::Key_End: goToPage(int(pages_.size()) - 1); return;
+  const bool ctrl = event.modifiers() & Qt::ControlModifier;
+  switch (event.key()) {
+    case Qt::Key_PageDown: goToPage(current_ + perRow); return true;
+    case Qt::Key_PageUp: goToPage(current_ - perRow); return true;
+    case Qt::Key_Home: goToPage(0); return true;
+    case Qt::Key_End: goToPage(int(pages_.size()) - 1); return true;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-      if (ctrl) return zoomIn();
-      break;
+      if (!ctrl) return false;
+      zoomIn();
+      return true;
     case Qt::Key_Minus:
-      if (ctrl) return zoomOut();
-      break;
-    default: break;
+      if (!ctrl) return false;
+      zoomOut();
+      return true;
+    default: return false;
   }
-  QAbstractScrollArea::keyPressEvent(event);
+}
+
+void PageView::keyPressEvent(QKeyEvent* event) {
+  if (!handleKey(*event)) QAbstractScrollArea::keyPressEvent(event);
 }
 
 void PageView::scrollContentsBy(int, int) {

@@ -50,6 +50,10 @@ class PageView : public QAbstractScrollArea {
   bool twoUp() const { return twoUp_; }
   void setTwoUp(bool twoUp);
 
+  // The page keys (PgUp, PgDn, Home, End) and the zoom keys (Ctrl++,
+  // Ctrl+-); true when the key was one of them.
+  bool handleKey(const QKeyEvent& event);
+
   // The turned page's place in the viewport, for tests.
   QRect pageRectInViewport(int index) const;
 

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -98,14 +97,10 @@ void PreviewWindow::buildControls() {
   });
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
-  // The keys of the pages work wherever the focus is; the zoom list and the
-  // two-page button are for the mouse and leave the keyboard to the pages.
+  // The zoom list and the two-page button are for the mouse and leave the
+  // keyboard to the pages.
   zoom_->setFocusPolicy(Qt::NoFocus);
   twoUp_->setFocusPolicy(Qt::NoFocus);
-  auto* zoomIn = new QShortcut(QKeySequence::ZoomIn, this);
-  connect(zoomIn, &QShortcut::activated, view_, &PageView::zoomIn);
-  auto* zoomOut = new QShortcut(QKeySequence::ZoomOut, this);
-  connect(zoomOut, &QShortcut::activated, view_, &PageView::zoomOut);
   view_->setFocus();
 }
 
@@ -174,6 +169,9 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event) {
     close();
     return;
   }
+  // The keys of the pages and of the zoom work wherever the focus is (a
+  // button keeps it after a click), as long as nothing else takes them.
+  if (view_->handleKey(*event)) return;
   QWidget::keyPressEvent(event);
 }
 

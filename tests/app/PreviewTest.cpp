@@ -54,33 +54,31 @@ QImage popplerPage(const QByteArray& pdf, int page, int dpi) {
 
 QImage turnedClockwise(const QImage& image) { return image.transformed(QTransform().rotate(90)); }
 
-struct Difference {
-  int worstBlock = 0;  // the largest difference of a block's mean grey
-  double mean = 0;     // mean difference per pixel
-};
+bool isInk(const QImage& image, int x, int y) { return image.constScanLine(y)[x] < 160; }
 
-// Anti-aliasing differs between the two renderers on every edge, so pixels
-// are compared as the means of small blocks: a missing or moved stroke
-// changes a block by far more than edge shading does.
-Difference compareGrey(const QImage& a, const QImage& b) {
-  constexpr int kBlock = 4;
-  const int width = std::min(a.width(), b.width()), height = std::min(a.height(), b.height());
-  Difference d;
-  double total = 0;
-  for (int by = 0; by + kBlock <= height; by += kBlock)
-    for (int bx = 0; bx + kBlock <= width; bx += kBlock) {
-      int sumA = 0, sumB = 0;
-      for (int y = by; y < by + kBlock; ++y)
-        for (int x = bx; x < bx + kBlock; ++x) {
-          const int pa = a.constScanLine(y)[x], pb = b.constScanLine(y)[x];
-          sumA += pa;
-          sumB += pb;
-          total += std::abs(pa - pb);
-        }
-      d.worstBlock = std::max(d.worstBlock, std::abs(sumA - sumB) / (kBlock * kBlock));
-    }
-  d.mean = total / (double(width) * height);
-  return d;
+// Ink within two pixels (a third of a millimetre at 150 dpi).
+bool inkNear(const QImage& image, int x, int y) {
+  constexpr int kReach = 2;
+  for (int ny = std::max(0, y - kReach); ny <= std::min(image.height() - 1, y + kReach); ++ny)
+    for (int nx = std::max(0, x - kReach); nx <= std::min(image.width() - 1, x + kReach); ++nx)
+      if (isInk(image, nx, ny)) return true;
+  return false;
+}
+
+// The share of the ink of `a` that has no ink of `b` near it. The two
+// renderers shade edges differently, round glyph positions to pixels each
+// their own way (up to a pixel and a half apart) and draw lines finer than
+// a pixel differently (a dotted hairline comes out solid from poppler); a
+// missing, moved or different stroke leaves ink without a partner.
+double unmatchedInk(const QImage& a, const QImage& b) {
+  long ink = 0, unmatched = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (isInk(a, x, y)) {
+        ++ink;
+        if (!inkNear(b, x, y)) ++unmatched;
+      }
+  return ink ? double(unmatched) / double(ink) : 0;
 }
 
 PrintSettings jobSettings(int templateIndex, Paper paper, AnswerOption answers, bool squares,
@@ -128,9 +126,8 @@ TEST(PreviewPages, EqualThePdfPagesTurnedAsRead) {
         ASSERT_FALSE(printed.isNull());
         EXPECT_LE(std::abs(shown.width() - printed.width()), 1);
         EXPECT_LE(std::abs(shown.height() - printed.height()), 1);
-        const Difference d = compareGrey(shown, printed);
-        EXPECT_LE(d.worstBlock, 80) << "mean " << d.mean;
-        EXPECT_LT(d.mean, 1.5) << "worst block " << d.worstBlock;
+        EXPECT_LT(unmatchedInk(shown, printed), 0.01);
+        EXPECT_LT(unmatchedInk(printed, shown), 0.01);
       }
     }
   }
@@ -148,7 +145,7 @@ TEST(PreviewPages, AWrongPageIsNoticed) {
   const auto grey = [](const Page& page) {
     return renderPageImage(page, Paper::A4, 150, true).convertToFormat(QImage::Format_Grayscale8);
   };
-  EXPECT_GT(compareGrey(grey(job.documents[0].pages[0]), grey(bare)).worstBlock, 80);
+  EXPECT_GT(unmatchedInk(grey(job.documents[0].pages[0]), grey(bare)), 0.2);
 }
 
 // ---- The preview window of the main window ----
@@ -170,7 +167,9 @@ class PreviewWindowTest : public ::testing::Test {
   FileList* files() { return control<FileList>(f.window.get(), "File1"); }
   void load(const QString& name) { ASSERT_TRUE(files()->selectFile(name)); }
   PreviewWindow* openPreview() {
-    f.window->findChild<QAction*>(QStringLiteral("previewme"))->trigger();
+    QAction* item = f.window->findChild<QAction*>(QStringLiteral("previewme"));
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    item->trigger();
     PreviewWindow* preview = f.window->previewWindow();
     EXPECT_NE(preview, nullptr);
     return preview;
@@ -211,7 +210,7 @@ TEST_F(PreviewWindowTest, ShowsWhatThePrintButtonPrintsAndFollowsTheSettings) {
   EXPECT_EQ(preview->statusText(), QStringLiteral("B5 縦・3 ページ"));
 
   // What is seen is what the print button prints, page for page.
-  control<QPushButton>(f.window.get(), "insatsu1")->click();
+  control<QAbstractButton>(f.window.get(), "insatsu1")->click();
   ASSERT_EQ(f.output.jobs, 1);
   EXPECT_EQ(describeDocuments(f.output.received), describeDocuments(preview->pageView()->documents()));
   // ...and so does the preview's own print button, printer dialog included.
