@@ -31,20 +31,22 @@ Page withVisibleLines(const Page& page, double dpi) {
 QImage renderPageImage(const Page& page, Paper paper, double dpi, bool turnedAsRead) {
   const QSizeF paperMm = paperSizeMm(paper);
   const double pxPerMm = dpi / 25.4;
-  QImage image(int(std::lround(paperMm.width() * pxPerMm)), int(std::lround(paperMm.height() * pxPerMm)),
-               QImage::Format_RGB32);
+  const QSize portrait(int(std::lround(paperMm.width() * pxPerMm)), int(std::lround(paperMm.height() * pxPerMm)));
+  QImage image(turnedAsRead ? portrait.transposed() : portrait, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
+  if (turnedAsRead) {
+    // The portrait page's top edge becomes the right edge. Turning the
+    // painter rather than the finished picture costs nothing per pixel.
+    painter.translate(image.width(), 0);
+    painter.rotate(90);
+  }
   painter.scale(pxPerMm, pxPerMm);
   painter.translate(kPdfOriginMm, kPdfOriginMm);
   renderPage(painter, withVisibleLines(page, dpi), kPdfDotsPerInch * kWidthSteps);
   painter.end();
-  // Drawn upright on the page and then turned pixel for pixel: the glyphs
-  // stay where the PDF has them. (Turning the painter instead would set the
-  // columns' characters upright on the screen, where the font engine snaps
-  // them to whole pixels.)
-  return turnedAsRead ? image.transformed(QTransform().rotate(90)) : image;
+  return image;
 }
 
 }  // namespace quillet
