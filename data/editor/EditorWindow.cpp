@@ -10,9 +10,8 @@
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
 #include "app/widgets/PictureButton.h"
-#include "data/editor/EditorPictures.h"
-
 #include "data/FilePaths.h"
+#include "data/editor/EditorPictures.h"
 
 #include <QAction>
 #include <QDir>

@@ -16,6 +16,7 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -439,6 +440,14 @@ TEST_F(PreviewWindowTest, TheEditorPreviewsItsUnsavedTextWithoutWritingAFile) {
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(preview->text(), QStringLiteral("プレビュー"));
   EXPECT_EQ(preview->shortcut(), QKeySequence(Qt::Key_F5));
+  // The text box's menu keeps its own items and offers the preview below them.
+  QPlainTextEdit* box = editor.findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+  Q_EMIT box->customContextMenuRequested(QPoint(10, 10));
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->actions().contains(preview));
+  EXPECT_GT(menu->actions().size(), 3);
+  menu->close();
   preview->trigger();
 
   PreviewWindow* shown = f.window->editorPreviewWindow();
