@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,17 @@ TEST_F(PreviewWindowTest, KeysZoomAndTwoPages) {
   QTest::keyClick(preview, Qt::Key_Minus, Qt::ControlModifier);
   QTest::keyClick(preview, Qt::Key_Minus, Qt::ControlModifier);
   EXPECT_EQ(view->effectivePercent(), 75);
+  // Ctrl+wheel zooms too; the wheel alone scrolls.
+  const auto wheel = [view](int delta, Qt::KeyboardModifiers modifiers) {
+    const QPointF at(20, 20);
+    QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &event);
+  };
+  wheel(120, Qt::ControlModifier);
+  EXPECT_EQ(view->effectivePercent(), 100);
+  wheel(-120, Qt::NoModifier);
+  EXPECT_EQ(view->effectivePercent(), 100);
   for (int i = 0; i < 10; ++i) view->zoomOut();
   EXPECT_EQ(view->effectivePercent(), PageView::kMinZoomPercent);
   for (int i = 0; i < 10; ++i) view->zoomIn();
