@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 
+#include "app/ui/WindowPlacement.h"
 #include "app/widgets/BrowsingLists.h"
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/DataTextFont.h"
@@ -29,25 +30,8 @@ namespace {
 constexpr int kAreaWidth = 748;
 constexpr int kAreaHeight = 500;
 
-template <typename W>
-W* place(W* widget, const char* name, int x, int y, int w, int h) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(x, y, w, h);
-  return widget;
-}
-
 QGroupBox* frame(QWidget* parent, const char* name, const QString& title, int x, int y, int w, int h) {
   return place(new QGroupBox(title, parent), name, x, y, w, h);
-}
-
-// A filled rectangle without a border.
-QWidget* band(QWidget* parent, const char* name, QRect rect, QColor colour) {
-  auto* widget = place(new QWidget(parent), name, rect.x(), rect.y(), rect.width(), rect.height());
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-  return widget;
 }
 
 // A one-pixel line in the system's shadow colour.
@@ -97,12 +81,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
 
-  // The captions are measured for a 12-pixel Japanese UI font.
-  QFont uiFont = font();
-  uiFont.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("Noto Sans CJK JP"), uiFont.family()});
-  uiFont.setPixelSize(12);
-  setFont(uiFont);
+  applyInterfaceFont(this);
 
   auto* area = new QWidget(this);
   area->setObjectName(QStringLiteral("clientArea"));

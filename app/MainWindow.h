@@ -5,7 +5,7 @@
 // and the tests look them up by ("insatsu1", "youshi", "Option5", ...).
 
 #include "app/MainWindowServices.h"
-#include "print/PrintSettings.h"
+#include "job/PrintSettings.h"
 #include "print/PrintSurface.h"
 
 #include <QMainWindow>

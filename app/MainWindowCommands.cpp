@@ -2,13 +2,13 @@
 
 #include "app/MainWindow.h"
 
-#include "app/UserMessages.h"
+#include "app/ui/UserMessages.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
 #include "app/widgets/PanelStatusBar.h"
 #include "data/Shuffle.h"
 #include "print/FontResolver.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

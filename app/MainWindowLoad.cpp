@@ -3,7 +3,7 @@
 #include "app/MainWindow.h"
 
 #include "app/SingleInstance.h"
-#include "app/UserMessages.h"
+#include "app/ui/UserMessages.h"
 #include "app/widgets/BrowsingLists.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"

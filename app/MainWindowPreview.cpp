@@ -3,14 +3,14 @@
 
 #include "app/MainWindow.h"
 
-#include "app/UserMessages.h"
+#include "app/ui/UserMessages.h"
 #include "app/preview/PdfSave.h"
 #include "app/preview/PreviewWindow.h"
 #include "app/widgets/FolderTree.h"
 #include "app/widgets/PanelStatusBar.h"
 #include "app/widgets/PictureButton.h"
 #include "data/DataSave.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 
 #include <QCheckBox>
 #include <QComboBox>

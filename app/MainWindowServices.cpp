@@ -1,6 +1,6 @@
 #include "app/MainWindowServices.h"
 
-#include "app/UserMessages.h"
+#include "app/ui/UserMessages.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

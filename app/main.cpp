@@ -5,19 +5,20 @@
 #include "app/MainWindow.h"
 #include "app/QtPrinterDialog.h"
 #include "app/SingleInstance.h"
-#include "app/UserMessages.h"
+#include "app/ui/UserMessages.h"
+#include "app/ui/WindowPlacement.h"
 #include "app/help/HelpLookup.h"
 #include "app/printing/DefaultPrinter.h"
 #include "app/printing/PrinterOutput.h"
 #include "app/splash/AboutBox.h"
 #include "app/splash/OpeningSplash.h"
 #include "app/splash/SplashFlow.h"
-#include "data/editor/EditorSession.h"
+#include "app/EditorFlow.h"
+#include "app/editor/EditorSession.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPrinter>
-#include <QScreen>
 #include <QTranslator>
 
 using namespace quillet;
@@ -39,15 +40,6 @@ EditorPreview editorPreviewOf(MainWindow& window) {
   return [&window](QWidget* editor, const QString& text, const QString& path) {
     window.previewEditorText(editor, text, path);
   };
-}
-
-void centreOnScreen(QWidget& window) {
-  const QScreen* screen = window.screen();
-  if (!screen) return;
-  window.adjustSize();
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
 }
 
 }  // namespace
@@ -86,7 +78,8 @@ int main(int argc, char** argv) {
       QCoreApplication::exit(0);
       return;
     }
-    centreOnScreen(window);
+    window.adjustSize();
+    centreOnScreen(&window);
     window.show();
   };
   // The editor's return button closes the main window and opens it afresh

@@ -2,7 +2,7 @@
 // rendering it to PDF in memory.
 
 #include "print/PdfOutput.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of quillet-print.
 
-#include "print/PrintSettings.h"
+#include "job/PrintSettings.h"
 
 #include <QString>
 #include <QStringList>

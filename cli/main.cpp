@@ -6,7 +6,7 @@
 #include "data/KanjiDataFile.h"
 #include "data/Shuffle.h"
 #include "print/PdfOutput.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 
 #include <QGuiApplication>
 

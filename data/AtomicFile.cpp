@@ -18,12 +18,16 @@ QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code
 
 }  // namespace
 
+QString cannotWriteMessage(const QString& path, const QString& reason) {
+  return QStringLiteral("「%1」に書き込めません（%2）。").arg(path, reason);
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
   const QFileInfo target(path);
   QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                       QStringLiteral(".XXXXXX"));
   if (!temp.open()) {
-    if (error) *error = QStringLiteral("「%1」に書き込めません（%2）。").arg(path, temp.errorString());
+    if (error) *error = cannotWriteMessage(path, temp.errorString());
     return false;
   }
   // Keep the mode of a file being replaced; a new file gets the usual 0666 & ~umask.
@@ -42,20 +46,20 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
     if (n < 0) {
       if (errno == EINTR) continue;
-      if (error) *error = QStringLiteral("「%1」に書き込めません（%2）。").arg(path, systemError(errno));
+      if (error) *error = cannotWriteMessage(path, systemError(errno));
       return false;  // QTemporaryFile removes the partial file
     }
     done += n;
   }
   if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
-    if (error) *error = QStringLiteral("「%1」に書き込めません（%2）。").arg(path, systemError(errno));
+    if (error) *error = cannotWriteMessage(path, systemError(errno));
     return false;
   }
   const QByteArray tempName = QFile::encodeName(temp.fileName());
   temp.close();
   if (::rename(tempName.constData(), QFile::encodeName(path).constData()) != 0) {
     const int code = errno;
-    if (error) *error = QStringLiteral("「%1」に書き込めません（%2）。").arg(path, systemError(code));
+    if (error) *error = cannotWriteMessage(path, systemError(code));
     return false;
   }
   temp.setAutoRemove(false);

@@ -13,6 +13,9 @@ namespace quillet {
 // is unchanged, no temporary file is left, and *error says why.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
+// The message of every failed write: "「path」に書き込めません（reason）。"
+QString cannotWriteMessage(const QString& path, const QString& reason);
+
 // Reads a whole file of at most maxBytes. On failure returns false and sets
 // *error to a message for the user.
 bool readSmallFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error);

@@ -1,6 +1,6 @@
 #include "app/help/HelpLookup.h"
 
-#include "app/UserMessages.h"
+#include "app/ui/UserMessages.h"
 #include "app/help/ChmArchive.h"
 #include "app/help/HelpWindow.h"
 

@@ -60,8 +60,8 @@ HelpWindow::HelpWindow(std::unique_ptr<ChmArchive> archive, QWidget* parent)
   connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::markCurrentTopic);
   connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
     const QString page = browser_->documentTitle();
-    const QString title = archive_->title();
-    setWindowTitle(page.isEmpty() || page == title ? title : QStringLiteral("%1 - %2").arg(page, title));
+    const QString helpTitle = archive_->title();
+    setWindowTitle(page.isEmpty() || page == helpTitle ? helpTitle : QStringLiteral("%1 - %2").arg(page, helpTitle));
   });
 
   buildContents();

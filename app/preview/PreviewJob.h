@@ -3,7 +3,7 @@
 // with the window's settings, but confirmed without a printer dialog and
 // kept in memory instead of printed.
 
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "app/preview/PageView.h"
 #include "app/preview/PreviewJob.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 #include "print/TextOverflow.h"
 
 #include <QComboBox>

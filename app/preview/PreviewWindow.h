@@ -5,7 +5,7 @@
 // buttons to print, to save as PDF and to close. Not modal: it stays open
 // beside the main window and follows its settings.
 
-#include "print/PrintSettings.h"
+#include "job/PrintSettings.h"
 #include "print/PrintSurface.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "app/splash/AboutBox.h"
 
 #include "app/splash/ProgramPicture.h"
-#include "app/splash/WindowLook.h"
+#include "app/ui/WindowLook.h"
 
 #include <QLabel>
 #include <QPainter>

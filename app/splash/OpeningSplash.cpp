@@ -1,7 +1,8 @@
 #include "app/splash/OpeningSplash.h"
 
 #include "app/splash/ProgramPicture.h"
-#include "app/splash/WindowLook.h"
+#include "app/ui/WindowLook.h"
+#include "app/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,7 @@
 #include "app/splash/WaitSplash.h"
 
-#include "app/splash/WindowLook.h"
+#include "app/ui/WindowLook.h"
+#include "app/ui/WindowPlacement.h"
 
 #include <QLabel>
 #include <QPainter>

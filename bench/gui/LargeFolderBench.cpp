@@ -3,7 +3,7 @@
 // window stops answering while its lists open the folder.
 
 #include "app/MainWindow.h"
-#include "app/UserMessages.h"
+#include "app/ui/UserMessages.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
 

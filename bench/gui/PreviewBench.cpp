@@ -3,7 +3,7 @@
 // 100 %. The median of the single changes is reported as median_ms.
 
 #include "app/MainWindow.h"
-#include "app/UserMessages.h"
+#include "app/ui/UserMessages.h"
 #include "app/preview/PageView.h"
 #include "app/preview/PreviewWindow.h"
 #include "app/widgets/FileList.h"

@@ -3,7 +3,7 @@
 // current folder), and it is shown and painted once.
 
 #include "app/MainWindow.h"
-#include "app/UserMessages.h"
+#include "app/ui/UserMessages.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,11 @@
 // afresh through the wait splash, with its settings at their start but the
 // chosen font kept; the close box brings it back as it was.
 
-#include "EditorTestSupport.h"
+#include "app/editor/EditorTestSupport.h"
 
 #include "app/widgets/FileList.h"
-#include "data/editor/EditorSession.h"
+#include "app/EditorFlow.h"
+#include "app/editor/EditorSession.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>

@@ -9,7 +9,7 @@
 #include "app/widgets/PanelStatusBar.h"
 #include "data/Cp932.h"
 #include "data/FilePaths.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 // dialog, the printer and the font dialog, opened in a folder of its own.
 
 #include "app/MainWindow.h"
-#include "app/UserMessages.h"
+#include "app/ui/UserMessages.h"
 #include "print/PrintOutput.h"
 
 #include <QFont>

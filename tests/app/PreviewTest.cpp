@@ -4,6 +4,7 @@
 
 #include "MainWindowTestSupport.h"
 
+#include "app/editor/EditorWindow.h"
 #include "app/preview/PageImage.h"
 #include "app/preview/PageView.h"
 #include "app/preview/PreviewJob.h"
@@ -11,7 +12,6 @@
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
 #include "data/Cp932.h"
-#include "data/editor/EditorWindow.h"
 #include "print/PdfOutput.h"
 #include "support/TestSupport.h"
 

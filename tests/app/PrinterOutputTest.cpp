@@ -6,7 +6,7 @@
 #include "app/printing/DefaultPrinter.h"
 #include "app/printing/PrinterOutput.h"
 #include "print/Document.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "app/splash/ProgramPicture.h"
 #include "app/splash/SplashFlow.h"
 #include "app/splash/WaitSplash.h"
-#include "app/splash/WindowLook.h"
+#include "app/ui/WindowLook.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "data/DataSave.h"
 #include "data/FilePaths.h"
 #include "print/PdfOutput.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // rendered to PDF.
 
 #include "print/PdfOutput.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 
 #include <QGuiApplication>
 

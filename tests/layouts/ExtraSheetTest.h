@@ -4,9 +4,9 @@
 
 #include "layouts/Sheet.h"
 #include "print/Document.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 #include "print/PrintOutput.h"
-#include "print/PrintSettings.h"
+#include "job/PrintSettings.h"
 #include "print/PrintSurface.h"
 #include "support/TestSupport.h"
 

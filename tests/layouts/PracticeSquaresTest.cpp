@@ -1,4 +1,4 @@
-#include "layouts/Module3.h"
+#include "layouts/PracticeSquares.h"
 
 #include "layouts/ExtraSheetTest.h"
 
@@ -120,7 +120,7 @@ TEST_P(PracticeSquaresTest, BracketFieldOnlyOnTheLowerBands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, PracticeSquaresTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The corners worked out for the two far ends of the page.
 TEST(PracticeSquaresCornerTest, FarCornersOnB6AndA4) {

@@ -1,6 +1,6 @@
-#include "layouts/Module5.h"
+#include "layouts/Templates01.h"
 #include "layouts/QuestionText.h"
-#include "print/LayoutTables.h"
+#include "job/LayoutTables.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

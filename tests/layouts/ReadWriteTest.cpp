@@ -1,4 +1,4 @@
-#include "layouts/Module8.h"
+#include "layouts/ReadWriteSheets.h"
 
 #include "layouts/ExtraSheetTest.h"
 
@@ -112,7 +112,7 @@ TEST_P(ReadWriteTest, DrawsTheHeaderBoxThenThePracticeGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, ReadWriteTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ReadWriteCornerTest, LastSquareColumnOnB6AndA4) {
   struct Case {

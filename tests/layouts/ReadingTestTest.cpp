@@ -1,4 +1,4 @@
-#include "layouts/Module7.h"
+#include "layouts/ReadingTests.h"
 
 #include "layouts/ExtraSheetTest.h"
 
@@ -96,7 +96,7 @@ TEST_P(ReadingTestTest, DrawsTheHeaderBoxAndReadingBoxesOverTheTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, ReadingTestTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ReadingTestCornerTest, ReadingBoxOfTheTenthQuestionOnB6AndA4) {
   struct Case {

@@ -5,8 +5,8 @@
 
 #include "layouts/Sheet.h"
 #include "print/Document.h"
-#include "print/LayoutTables.h"
-#include "print/PrintJob.h"
+#include "job/LayoutTables.h"
+#include "job/PrintJob.h"
 #include "print/PrintSurface.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "data/WorkingCopyReader.h"
 #include "print/PrintOutput.h"
-#include "print/PrintSettings.h"
+#include "job/PrintSettings.h"
 #include "support/TestSupport.h"
 
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "data/DataLoad.h"
 #include "data/FilePaths.h"
 #include "print/PdfOutput.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 #include "GuiApplicationForTests.h"
 #include "support/TestSupport.h"
 

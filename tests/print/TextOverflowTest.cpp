@@ -5,7 +5,7 @@
 
 #include "data/Cp932.h"
 #include "print/PageRenderer.h"
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 #include "support/TestSupport.h"
 
 #include "GuiApplicationForTests.h"

@@ -1,4 +1,4 @@
-#include "layouts/Module7.h"
+#include "layouts/ReadingTests.h"
 
 #include "layouts/ExtraSheetParts.h"
 #include "layouts/HeaderBox.h"

@@ -1,8 +1,8 @@
 // The data editor's commands: load, shuffle, save, delete and return.
 
-#include "data/editor/EditorWindow.h"
+#include "app/editor/EditorWindow.h"
 
-#include "app/UserMessages.h"
+#include "app/ui/UserMessages.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
 #include "data/DataDelete.h"

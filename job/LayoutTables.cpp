@@ -1,12 +1,12 @@
-#include "print/LayoutTables.h"
+#include "job/LayoutTables.h"
 
-#include "layouts/Module2.h"
-#include "layouts/Module3.h"
-#include "layouts/Module4.h"
-#include "layouts/Module5.h"
-#include "layouts/Module6.h"
-#include "layouts/Module7.h"
-#include "layouts/Module8.h"
+#include "layouts/Templates246.h"
+#include "layouts/PracticeSquares.h"
+#include "layouts/Templates357.h"
+#include "layouts/Templates01.h"
+#include "layouts/Template8FoldSheet.h"
+#include "layouts/ReadingTests.h"
+#include "layouts/ReadWriteSheets.h"
 
 #include <array>
 

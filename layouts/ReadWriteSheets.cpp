@@ -1,4 +1,4 @@
-#include "layouts/Module8.h"
+#include "layouts/ReadWriteSheets.h"
 
 #include "layouts/ExtraSheetParts.h"
 #include "layouts/HeaderBox.h"

@@ -1,4 +1,4 @@
-#include "layouts/Module2.h"
+#include "layouts/Templates246.h"
 
 #include "layouts/HeaderBox.h"
 #include "layouts/QuestionNumbers.h"

@@ -2,11 +2,11 @@
 // The data editor opened in a folder of its own, with recording message
 // boxes, and helpers to read its controls.
 
-#include "MainWindowTestSupport.h"
+#include "app/MainWindowTestSupport.h"
 
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
-#include "data/editor/EditorWindow.h"
+#include "app/editor/EditorWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "layouts/Module5.h"
+#include "layouts/Templates01.h"
 
 #include "layouts/HeaderBox.h"
 #include "layouts/QuestionText.h"

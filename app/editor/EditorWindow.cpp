@@ -1,17 +1,19 @@
 // The data editor's controls, at their places in the client area, in pixels
 // at 96 dots per inch.
 
-#include "data/editor/EditorWindow.h"
+#include "app/editor/EditorWindow.h"
 
-#include "app/splash/WindowLook.h"
+#include "app/ui/WindowLook.h"
+#include "app/ui/WindowPlacement.h"
 #include "app/widgets/BrowsingLists.h"
 #include "app/widgets/DataTextFont.h"
 #include "app/widgets/DriveList.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
 #include "app/widgets/PictureButton.h"
+#include "app/editor/EditorPictures.h"
 #include "data/FilePaths.h"
-#include "data/editor/EditorPictures.h"
+
 
 #include <QAction>
 #include <QDir>
@@ -29,23 +31,6 @@ namespace {
 constexpr QSize kClientSize(688, 401);
 constexpr QRect kLoadArea(16, 16, 393, 201);
 constexpr QRect kEditArea(16, 240, 393, 145);
-
-template <typename W>
-W* place(W* widget, const char* name, int x, int y, int w, int h) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(x, y, w, h);
-  return widget;
-}
-
-// A filled rectangle without a border.
-QWidget* band(QWidget* parent, const char* name, QRect rect, QColor colour) {
-  auto* widget = place(new QWidget(parent), name, rect.x(), rect.y(), rect.width(), rect.height());
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-  return widget;
-}
 
 // The title of an area, standing on the area's top edge in the colour of an
 // active window title.
@@ -85,13 +70,7 @@ EditorWindow::EditorWindow(UserMessages& messages, QWidget* parent)
   setObjectName(QStringLiteral("hensyuu"));
   setWindowTitle(QStringLiteral("漢字データの編集"));
   setModal(true);
-  // The same 12-pixel Japanese font as the main window; a window does not
-  // take its owner's font by itself.
-  QFont uiFont = font();
-  uiFont.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("Noto Sans CJK JP"), uiFont.family()});
-  uiFont.setPixelSize(12);
-  setFont(uiFont);
+  applyInterfaceFont(this);
   setFixedSize(kClientSize);
 
   buildLoadArea();

@@ -1,4 +1,4 @@
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 
 #include "data/FilePaths.h"
 #include "data/KanjiDataFile.h"

@@ -1,4 +1,4 @@
-#include "layouts/Module4.h"
+#include "layouts/Templates357.h"
 
 #include "layouts/HeaderBox.h"
 #include "layouts/QuestionNumbers.h"

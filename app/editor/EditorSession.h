@@ -25,11 +25,4 @@ using EditorPreview = std::function<void(QWidget* editor, const QString& text, c
 // state, the owner staying blocked in between.
 EditorExit runDataEditor(QWidget* owner, UserMessages& messages, const EditorPreview& preview = {});
 
-// The data-editor command of the main window: runs the editor over it and,
-// when the user returns with the return button, closes the main window and
-// shows the wait splash, whose tick calls reopenMainWindow. After the close
-// box the main window is left as it was.
-void openDataEditor(QWidget* mainWindow, UserMessages& messages, std::function<void()> reopenMainWindow,
-                    const EditorPreview& preview = {});
-
 }  // namespace quillet

@@ -1,11 +1,8 @@
-#include "app/splash/WindowLook.h"
+#include "app/ui/WindowLook.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
-#include <QScreen>
 #include <QWidget>
 
 namespace quillet {
@@ -71,15 +68,6 @@ QLabel* placeLabel(QWidget* parent, const QString& objectName, const QString& te
   const QSize natural = label->sizeHint();
   label->setGeometry(x, y, width > 0 ? width : natural.width(), natural.height());
   return label;
-}
-
-void centreOnScreen(QWidget* window) {
-  QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame(QPoint(0, 0), window->size());
-  frame.moveCenter(screen->geometry().center());
-  window->move(frame.topLeft());
 }
 
 }  // namespace quillet

@@ -42,7 +42,4 @@ void drawEtchedFrame(QPainter& painter, const QPalette& palette, const QRect& fr
 QLabel* placeLabel(QWidget* parent, const QString& objectName, const QString& text, const QFont& font,
                    const QColor& colour, int x, int y, int width, Qt::Alignment alignment);
 
-// Centres a window of the given size on the screen the cursor is on.
-void centreOnScreen(QWidget* window);
-
 }  // namespace quillet

@@ -1,4 +1,4 @@
-#include "app/UserMessages.h"
+#include "app/ui/UserMessages.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

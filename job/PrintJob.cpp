@@ -1,8 +1,8 @@
-#include "print/PrintJob.h"
+#include "job/PrintJob.h"
 
 #include "data/WorkingCopyReader.h"
 #include "layouts/Sheet.h"
-#include "print/LayoutTables.h"
+#include "job/LayoutTables.h"
 
 #include <stdexcept>
 
@@ -148,11 +148,9 @@ PrintJobResult RunPrintJob(const PrintSettings& settings, PrintSurface& surface,
     if (!output.deliver(documents, &error)) throw JobFailure(error.toStdString());
     result.ok = true;
     return result;
-  } catch (const MissingLineError& e) {
-    result.detail = QString::fromStdString(e.what());
-  } catch (const JobFailure& e) {
-    result.detail = QString::fromStdString(e.what());
   } catch (const std::exception& e) {
+    // A missing line, a cancel, an output that refused the documents: each
+    // ends the job the same way, with what went wrong kept as the detail.
     result.detail = QString::fromStdString(e.what());
   }
   surface.discard();

@@ -1,4 +1,4 @@
-#include "layouts/Module6.h"
+#include "layouts/Template8FoldSheet.h"
 
 #include "layouts/HeaderBox.h"
 #include "layouts/QuestionNumbers.h"

@@ -1,7 +1,6 @@
-#include "data/editor/EditorSession.h"
+#include "app/editor/EditorSession.h"
 
-#include "app/splash/SplashFlow.h"
-#include "data/editor/EditorWindow.h"
+#include "app/editor/EditorWindow.h"
 
 #include <QWidget>
 
@@ -22,15 +21,6 @@ EditorExit runDataEditor(QWidget* owner, UserMessages& messages, const EditorPre
         return EditorExit::ClosedByCloseBox;
     }
   }
-}
-
-void openDataEditor(QWidget* mainWindow, UserMessages& messages, std::function<void()> reopenMainWindow,
-                    const EditorPreview& preview) {
-  if (runDataEditor(mainWindow, messages, preview) != EditorExit::ReturnToMain) return;
-  // The wait splash comes up before the main window goes, so that the
-  // program never has no window at all (which would end it).
-  showWaitSplash(std::move(reopenMainWindow));
-  mainWindow->close();
 }
 
 }  // namespace quillet

@@ -3,7 +3,7 @@
 // the extra pages and the answers, and the hand-over of the documents.
 
 #include "print/PrintOutput.h"
-#include "print/PrintSettings.h"
+#include "job/PrintSettings.h"
 #include "print/PrintSurface.h"
 
 #include <QString>

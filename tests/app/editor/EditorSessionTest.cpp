@@ -5,8 +5,8 @@
 
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
-#include "data/editor/EditorSession.h"
-#include "data/editor/EditorWindow.h"
+#include "app/editor/EditorSession.h"
+#include "app/editor/EditorWindow.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>

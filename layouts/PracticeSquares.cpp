@@ -1,4 +1,4 @@
-#include "layouts/Module3.h"
+#include "layouts/PracticeSquares.h"
 
 #include "layouts/ExtraSheetParts.h"
 

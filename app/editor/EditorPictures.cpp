@@ -1,4 +1,4 @@
-#include "data/editor/EditorPictures.h"
+#include "app/editor/EditorPictures.h"
 
 #include <QIconEngine>
 #include <QPainter>
