@@ -36,7 +36,7 @@ void printAnswerLines(Sheet& sheet) {
   sheet.atY(46);
   for (int k = 0; k < 10; ++k) {
     sheet.atX(21);
-    sheet.print(sheet.readLine());
+    sheet.printDataLine();
     sheet.print(QString());
   }
 }

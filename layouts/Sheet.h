@@ -33,7 +33,10 @@ class Sheet {
     text(t, x, y);
   }
   // Data line at (x, y): the next line of the working copy, printed as a text.
-  void dataLine(double x, double y) { text(readLine(), x, y); }
+  void dataLine(double x, double y) {
+    at(x, y);
+    printDataLine();
+  }
   void dataLine(double x, double y, double f) {
     size(f);
     dataLine(x, y);
@@ -47,6 +50,9 @@ class Sheet {
   void print(const QString& t) { surface_.Print(t); }
 
   QString readLine();
+  // Prints the next line of the working copy at the current position, with
+  // the ruby and side lines written in it.
+  void printDataLine();
 
   void penWidth(int w) { surface_.DrawWidth = w; }
   void penStyle(PenStyle style) { surface_.DrawStyle = style; }

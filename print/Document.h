@@ -30,12 +30,24 @@ struct FontAttributes {
   bool operator==(const FontAttributes&) const = default;
 };
 
+// A mark on a stretch of a text, in code points of the text: ruby (a
+// reading set small beside the stretch) or a side line along it.
+struct TextMark {
+  enum Kind { Ruby, SideLine };
+  Kind kind = Ruby;
+  int start = 0;  // first code point marked
+  int end = 0;    // one past the last
+  QString ruby;   // the reading, for Ruby
+  bool operator==(const TextMark&) const = default;
+};
+
 // A text whose band runs from y to y + sizePt * 25.4 / 72, starting at x.
 struct TextOp {
   double x = 0, y = 0;
   QString text;
   FontAttributes font;
   QRgb color = kBlack;
+  std::vector<TextMark> marks;  // none for most texts
 };
 
 // A line, or the outline of a box with the two points as opposite corners.

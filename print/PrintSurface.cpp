@@ -15,8 +15,11 @@ FontAttributes PrintSurface::currentFont() const {
   return FontAttributes{FontName, FontSize, FontBold, FontItalic, FontStrikethru, FontUnderline};
 }
 
-void PrintSurface::Print(const QString& text) {
-  if (!text.isEmpty()) currentPage().ops.emplace_back(TextOp{CurrentX, CurrentY, text, currentFont(), ForeColor});
+void PrintSurface::Print(const QString& text) { Print(text, {}); }
+
+void PrintSurface::Print(const QString& text, std::vector<TextMark> marks) {
+  if (!text.isEmpty())
+    currentPage().ops.emplace_back(TextOp{CurrentX, CurrentY, text, currentFont(), ForeColor, std::move(marks)});
   CurrentY += lineHeight();
 }
 

@@ -46,6 +46,8 @@ class PrintSurface {
   // Draws text at (CurrentX, CurrentY), then ends the line (CurrentY += h).
   // An empty text draws nothing and only ends the line.
   void Print(const QString& text);
+  // The same for a text with ruby or side lines on parts of it.
+  void Print(const QString& text, std::vector<TextMark> marks);
   void Line(double x1, double y1, double x2, double y2, QRgb color);
   void Box(double x1, double y1, double x2, double y2, QRgb color);
   void NewPage();

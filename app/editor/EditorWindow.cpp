@@ -12,15 +12,14 @@
 #include "app/widgets/FolderTree.h"
 #include "app/widgets/PictureButton.h"
 #include "app/editor/EditorPictures.h"
+#include "app/editor/MarkupCommands.h"
 #include "data/FilePaths.h"
-
 
 #include <QAction>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -138,6 +137,9 @@ void EditorWindow::buildTextBox() {
   editBox_->document()->setDocumentMargin(std::max(0, 4 - editBox_->frameWidth()));
   // Tab moves on to the next control rather than into the text.
   editBox_->setTabChangesFocus(true);
+  addMarkupCommands(editBox_, [this](QWidget* owner, const QString& selection) {
+    return readingPrompt_(owner, selection);
+  });
 }
 
 void EditorWindow::buildPreviewCommand() {
@@ -145,17 +147,10 @@ void EditorWindow::buildPreviewCommand() {
   preview->setObjectName(QStringLiteral("previewme"));
   preview->setShortcut(Qt::Key_F5);
   addAction(preview);  // F5 anywhere in the window
+  // ...and in the text box's menu, after the markup commands.
+  editBox_->addAction(preview);
   connect(preview, &QAction::triggered, this, [this] {
     Q_EMIT previewRequested(editBox_->toPlainText(), fullPath(dataFolder(), nameBox_->text()));
-  });
-  // The text box's own menu (undo, copy, paste, ...) with the preview below.
-  editBox_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(editBox_, &QWidget::customContextMenuRequested, this, [this, preview](const QPoint& at) {
-    QMenu* menu = editBox_->createStandardContextMenu(at);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addSeparator();
-    menu->addAction(preview);
-    menu->popup(editBox_->viewport()->mapToGlobal(at));
   });
 }
 

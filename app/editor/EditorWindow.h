@@ -3,6 +3,8 @@
 // box and a free text box for the 23 lines of an exercise file, and the
 // commands that load, shuffle, save and delete one.
 
+#include "app/editor/MarkupCommands.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -43,6 +45,9 @@ class EditorWindow : public QDialog {
   // The editor's data folder: the path its folder list shows now.
   QString dataFolder() const;
 
+  // How the ruby command asks for a reading (a dialog unless a test says otherwise).
+  void setReadingPrompt(ReadingPrompt prompt) { readingPrompt_ = std::move(prompt); }
+
  Q_SIGNALS:
   // The preview command (F5, or the text box's context menu): the text as
   // it stands, unsaved, and the file it would be saved as.
@@ -70,6 +75,7 @@ class EditorWindow : public QDialog {
   PictureButton* saveButton_ = nullptr;     // Command3
   PictureButton* deleteButton_ = nullptr;   // sakujyo
   QPushButton* returnButton_ = nullptr;     // Command2
+  ReadingPrompt readingPrompt_ = askReadingInDialog;
 };
 
 }  // namespace quillet
