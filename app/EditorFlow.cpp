@@ -7,8 +7,9 @@
 
 namespace quillet {
 
-void openDataEditor(QWidget* mainWindow, UserMessages& messages, std::function<void()> reopenMainWindow) {
-  if (runDataEditor(mainWindow, messages) != EditorExit::ReturnToMain) return;
+void openDataEditor(QWidget* mainWindow, UserMessages& messages, std::function<void()> reopenMainWindow,
+                    const EditorPreview& preview) {
+  if (runDataEditor(mainWindow, messages, preview) != EditorExit::ReturnToMain) return;
   // The wait splash comes up before the main window goes, so that the
   // program never has no window at all (which would end it).
   showWaitSplash(std::move(reopenMainWindow));

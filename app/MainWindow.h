@@ -9,6 +9,7 @@
 #include "print/PrintSurface.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QCheckBox;
@@ -28,6 +29,7 @@ class FileList;
 class FolderTree;
 class PanelStatusBar;
 class PictureButton;
+class PreviewWindow;
 
 // The nine templates in list order; the position is the template index.
 QStringList templateNames();
@@ -64,10 +66,25 @@ class MainWindow : public QMainWindow {
   void exitCommand();
   void helpCommand();
 
+  // The print preview and Save as PDF (MainWindowPreview.cpp).
+  void previewCommand();
+  void savePdfCommand();
+  // The print command's job with the given settings, printer dialog included.
+  void printWith(const PrintSettings& settings);
+  // Asks for a PDF file (offering suggestedPath) and writes the job to it.
+  void savePdf(const PrintSettings& settings, const QString& suggestedPath);
+  // Previews a data editor's unsaved text with this window's settings,
+  // writing no file; the preview belongs to the editor.
+  void previewEditorText(QWidget* editor, const QString& text, const QString& dataFilePath);
+  PreviewWindow* previewWindow() const;
+  PreviewWindow* editorPreviewWindow() const;
+
  Q_SIGNALS:
   // The data editor and the about box are opened by whoever owns them.
   void editorRequested();
   void aboutRequested();
+  // A setting a print job reads has changed (or the data it prints).
+  void printSettingsChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -83,6 +100,8 @@ class MainWindow : public QMainWindow {
   void buildToolbar(QWidget* area);
   void buildStatusBar(QWidget* area);
   void connectCommands();
+  void connectPreviewCommands();
+  QString suggestedPdfPathForData() const;
   void resetControls();
   void showDataText(const QString& displayText);
   void showFileName(const QString& name);
@@ -119,6 +138,10 @@ class MainWindow : public QMainWindow {
   QAction* guideLinesAction_ = nullptr;   // hojosenme
   QAction* modelsAction_ = nullptr;       // otehonme
   QList<QAction*> toolbarButtons_;        // the eight buttons, separators included
+  QAction* previewAction_ = nullptr;      // previewme
+  QAction* savePdfAction_ = nullptr;      // pdfsaveme
+  QPointer<PreviewWindow> preview_;
+  QPointer<PreviewWindow> editorPreview_;
 };
 
 }  // namespace quillet

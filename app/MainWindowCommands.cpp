@@ -91,13 +91,15 @@ void MainWindow::fontCommand() {
   chosenFontName_ = verticalName;
 }
 
-void MainWindow::printCommand() {
+void MainWindow::printCommand() { printWith(printSettings()); }
+
+void MainWindow::printWith(const PrintSettings& settings) {
   if (!services_.printerDialog || !services_.printOutput) {
     services_.messages->tell(this, printJobFailedMessage(), MessageIcon::None);
     return;
   }
   const PrintJobResult result =
-      RunPrintJob(printSettings(), surface_, *services_.printerDialog, *services_.printOutput);
+      RunPrintJob(settings, surface_, *services_.printerDialog, *services_.printOutput);
   if (!result.ok) services_.messages->tell(this, result.message, MessageIcon::None);
 }
 

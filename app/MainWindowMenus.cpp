@@ -35,6 +35,9 @@ void MainWindow::buildMenus() {
   file->setObjectName(QStringLiteral("fairume"));
   shuffleAction_ = menuItem(file, "narabeme", QStringLiteral("並べ替え(&K)"));
   fontAction_ = menuItem(file, "fontme", QStringLiteral("ﾌｫﾝﾄ(&F)"));
+  previewAction_ = menuItem(file, "previewme", QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"));
+  previewAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  savePdfAction_ = menuItem(file, "pdfsaveme", QStringLiteral("PDFに保存(&S)…"));
   menuSeparator(file, "shikiri3");
   exitAction_ = menuItem(file, "endme", QStringLiteral("終了(&X)"));
 
@@ -116,6 +119,8 @@ void MainWindow::connectCommands() {
   const auto about = [this] { Q_EMIT aboutRequested(); };
   connect(aboutAction_, &QAction::triggered, this, about);
   connect(questionLabel_, &ClickableLabel::clicked, this, about);
+
+  connectPreviewCommands();
 }
 
 }  // namespace quillet

@@ -3,6 +3,7 @@
 #include "app/ui/UserMessages.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QPrinterInfo>
@@ -21,6 +22,15 @@ void fillDefaultServices(MainWindowServices& services) {
                                               QFontDialog::ScalableFonts);
       if (!ok) return std::nullopt;
       return font;
+    };
+
+  if (!services.choosePdfPath)
+    services.choosePdfPath = [](QWidget* parent, const QString& suggestedPath) -> QString {
+      QFileDialog dialog(parent, QStringLiteral("PDFに保存"), suggestedPath, QStringLiteral("PDF (*.pdf)"));
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setDefaultSuffix(QStringLiteral("pdf"));
+      dialog.selectFile(suggestedPath);
+      return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
 
   if (!services.showHelp) {

@@ -29,6 +29,8 @@ struct MainWindowServices {
   std::function<QString()> defaultPrinterName;
   // The font dialog: the chosen font, or nothing when cancelled.
   std::function<std::optional<QFont>(QWidget* parent, const QFont& initial)> chooseFont;
+  // The file dialog of Save as PDF: the chosen path, or empty when cancelled.
+  std::function<QString(QWidget* parent, const QString& suggestedPath)> choosePdfPath;
   // Shows the default topic of the named help file, owned by the window.
   std::function<void(QWidget* owner, const QString& helpFile)> showHelp;
   // Closes the start splash when it is still open.

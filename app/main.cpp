@@ -35,6 +35,14 @@ void installQtTranslations(QApplication& app) {
     QApplication::installTranslator(translator);
 }
 
+// The editor's preview command previews the unsaved text with the main
+// window's settings.
+EditorPreview editorPreviewOf(MainWindow& window) {
+  return [&window](QWidget* editor, const QString& text, const QString& path) {
+    window.previewEditorText(editor, text, path);
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +87,7 @@ int main(int argc, char** argv) {
   // The editor's return button closes the main window and opens it afresh
   // through the wait splash.
   QObject::connect(&window, &MainWindow::editorRequested, &window,
-                   [&] { openDataEditor(&window, messages, openMainWindow); });
+                   [&] { openDataEditor(&window, messages, openMainWindow, editorPreviewOf(window)); });
   showStartSplash(openMainWindow);
   return app.exec();
 }

@@ -5,6 +5,7 @@
 #include "cli/CliMessages.h"
 #include "cli/CliOptions.h"
 #include "cli/OutputTarget.h"
+#include "cli/OverflowWarning.h"
 #include "cli/PrinterOptions.h"
 #include "data/FileNameBytes.h"
 #include "data/KanjiDataFile.h"
@@ -99,7 +100,8 @@ int main(int argc, char** argv) {
   FixedPrinterDialog dialog(options.copies, options.orientation);
   CliOutput output(options);
   if (PdfFileOutput* pdf = output.pdfOutput()) protectUserFiles(*pdf, options.dataFile);
-  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output.output());
+  OverflowWarningOutput checked(output.output());
+  const PrintJobResult result = RunPrintJob(settings, surface, dialog, checked);
   if (!result.ok) {
     printError(result.missingLine > 0
                    ? missingLinesMessage(options.dataFile, int(data.lines.size()), result.missingLine)

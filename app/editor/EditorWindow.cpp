@@ -13,7 +13,9 @@
 #include "app/widgets/PictureButton.h"
 #include "app/editor/EditorPictures.h"
 #include "app/editor/MarkupCommands.h"
+#include "data/FilePaths.h"
 
+#include <QAction>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,6 +75,7 @@ EditorWindow::EditorWindow(UserMessages& messages, QWidget* parent)
   buildLoadArea();
   buildEditArea();
   buildTextBox();
+  buildPreviewCommand();
 
   returnButton_ = place(new QPushButton(QStringLiteral("戻る(&X)"), this), "Command2", 504, 360, 81, 25);
   returnButton_->setToolTip(QStringLiteral("メイン画面に戻ります。"));
@@ -136,6 +139,18 @@ void EditorWindow::buildTextBox() {
   editBox_->setTabChangesFocus(true);
   addMarkupCommands(editBox_, [this](QWidget* owner, const QString& selection) {
     return readingPrompt_(owner, selection);
+  });
+}
+
+void EditorWindow::buildPreviewCommand() {
+  auto* preview = new QAction(QStringLiteral("プレビュー"), this);
+  preview->setObjectName(QStringLiteral("previewme"));
+  preview->setShortcut(Qt::Key_F5);
+  addAction(preview);  // F5 anywhere in the window
+  // ...and in the text box's menu, after the markup commands.
+  editBox_->addAction(preview);
+  connect(preview, &QAction::triggered, this, [this] {
+    Q_EMIT previewRequested(editBox_->toPlainText(), fullPath(dataFolder(), nameBox_->text()));
   });
 }
 

@@ -49,6 +49,11 @@ class EditorWindow : public QDialog {
   // How the ruby command asks for a reading (a dialog unless a test says otherwise).
   void setReadingPrompt(ReadingPrompt prompt) { readingPrompt_ = std::move(prompt); }
 
+ Q_SIGNALS:
+  // The preview command (F5, or the text box's context menu): the text as
+  // it stands, unsaved, and the file it would be saved as.
+  void previewRequested(const QString& text, const QString& dataFilePath);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -57,6 +62,7 @@ class EditorWindow : public QDialog {
   void buildLoadArea();
   void buildEditArea();
   void buildTextBox();
+  void buildPreviewCommand();
   void showText(const QString& displayText);
   // The name box holds a loaded file's name as the user knows it...
   void showFileName(const QString& fileName);

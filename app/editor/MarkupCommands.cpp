@@ -71,6 +71,14 @@ void addMarkupCommands(QPlainTextEdit* box, ReadingPrompt askReading) {
     menu->addSeparator();
     menu->addAction(ruby);
     menu->addAction(sideLine);
+    // Other commands given to the box (the editor's preview) come last.
+    bool separated = false;
+    for (QAction* other : box->actions()) {
+      if (other == ruby || other == sideLine) continue;
+      if (!separated) menu->addSeparator();
+      separated = true;
+      menu->addAction(other);
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(box->viewport()->mapToGlobal(at));
     // Shortcuts stay available whatever the menu last showed.

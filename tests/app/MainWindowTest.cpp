@@ -195,7 +195,12 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
   };
   const Menu expected[] = {
       {"fairume", u"ﾌｧｲﾙ(&F)",
-       {{"narabeme", u"並べ替え(&K)"}, {"fontme", u"ﾌｫﾝﾄ(&F)"}, {"shikiri3", nullptr}, {"endme", u"終了(&X)"}}},
+       {{"narabeme", u"並べ替え(&K)"},
+        {"fontme", u"ﾌｫﾝﾄ(&F)"},
+        {"previewme", u"印刷ﾌﾟﾚﾋﾞｭｰ(&V)"},
+        {"pdfsaveme", u"PDFに保存(&S)…"},
+        {"shikiri3", nullptr},
+        {"endme", u"終了(&X)"}}},
       {"henme", u"編集(&E)", {{"hensyuume", u"ﾃﾞｰﾀ編集(&E)"}}},
       {"optionme", u"ｵﾌﾟｼｮﾝ(&O)", {{"hojosenme", u"練習マスに補助線(&G)"}, {"otehonme", u"練習マスにお手本(&T)"}}},
       {"QUILme", u"ﾍﾙﾌﾟ(&H)",

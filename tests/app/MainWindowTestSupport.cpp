@@ -39,6 +39,10 @@ WindowFixture::WindowFixture() : previousFolder(QDir::currentPath()) {
     ++fontDialogs;
     return fontToChoose;
   };
+  services.choosePdfPath = [this](QWidget*, const QString& suggested) {
+    pdfPathsOffered.append(suggested);
+    return pdfPathToChoose;
+  };
   services.showHelp = [this](QWidget*, const QString& file) { helpFiles.append(file); };
   services.endProgram = [this] { ++programEnds; };
   window = std::make_unique<MainWindow>(services);

@@ -59,6 +59,8 @@ struct WindowFixture {
   std::optional<QFont> fontToChoose;  // nothing: the font dialog is cancelled
   int fontDialogs = 0;
   QStringList helpFiles;
+  QString pdfPathToChoose;  // empty: the PDF file dialog is cancelled
+  QStringList pdfPathsOffered;
   int programEnds = 0;
   std::unique_ptr<MainWindow> window;
 };

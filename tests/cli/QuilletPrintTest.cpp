@@ -1,6 +1,8 @@
 #include "support/CupsFixture.h"
 #include "support/TestSupport.h"
 
+#include "data/Cp932.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -179,4 +181,21 @@ TEST_F(QuilletPrint, AFontThatIsNotInstalledWarnsWhichFontPrintsInstead) {
       EXPECT_TRUE(run.err.startsWith(QStringLiteral("quillet-print: ") + c.warning)) << run.err.toStdString();
     }
   }
+}
+
+TEST_F(QuilletPrint, WarnsAboutTextsRunningOffThePaperAndStillSucceeds) {
+  const QString normal = dataFile(23);
+  QList<QByteArray> lines = sampleExerciseBytes().split('\n');
+  lines[0] = *quillet::cp932::encode(QString(200, QChar(u'漢'))) + "\r";
+  const QString longTitle = data.filePath(QStringLiteral("long.dat"));
+  writeAll(longTitle, lines.join('\n'));
+
+  const CliRun quiet = quilletPrint({QStringLiteral("-o"), pdf(), normal});
+  EXPECT_EQ(quiet.exitCode, 0);
+  EXPECT_FALSE(quiet.err.contains(QStringLiteral("はみ出し"))) << quiet.err.toStdString();
+
+  const CliRun warned = quilletPrint({QStringLiteral("-o"), pdf("long.pdf"), longTitle});
+  EXPECT_EQ(warned.exitCode, 0);
+  EXPECT_TRUE(warned.err.contains(QStringLiteral("1 行が用紙からはみ出しています"))) << warned.err.toStdString();
+  EXPECT_EQ(pdfPages(pdf("long.pdf")), 1);
 }

@@ -1,0 +1,484 @@
+// The print preview: the pages it shows against the PDF of the same job,
+// following the main window's settings, its keys and zoom, failed jobs,
+// texts that run off the paper, Save as PDF and the data editor's preview.
+
+#include "MainWindowTestSupport.h"
+
+#include "app/editor/EditorWindow.h"
+#include "app/preview/PageImage.h"
+#include "app/preview/PageView.h"
+#include "app/preview/PreviewJob.h"
+#include "app/preview/PreviewWindow.h"
+#include "app/widgets/FileList.h"
+#include "app/widgets/FolderTree.h"
+#include "data/Cp932.h"
+#include "print/PdfOutput.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using namespace quillet;
+using namespace quillet::test;
+
+namespace {
+
+// ---- The pages against the PDF, rasterised by poppler ----
+
+QImage popplerPage(const QByteArray& pdf, int page, int dpi) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("job.pdf"));
+  writeAll(file, pdf);
+  const QString prefix = dir.filePath(QStringLiteral("page"));
+  QProcess process;
+  process.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-f"),
+                 QString::number(page), QStringLiteral("-l"), QString::number(page),
+                 QStringLiteral("-singlefile"), file, prefix});
+  process.waitForFinished(60000);
+  return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+QImage turnedClockwise(const QImage& image) { return image.transformed(QTransform().rotate(90)); }
+
+bool isInk(const QImage& image, int x, int y) { return image.constScanLine(y)[x] < 160; }
+
+// Ink within two pixels (a third of a millimetre at 150 dpi).
+bool inkNear(const QImage& image, int x, int y) {
+  constexpr int kReach = 2;
+  for (int ny = std::max(0, y - kReach); ny <= std::min(image.height() - 1, y + kReach); ++ny)
+    for (int nx = std::max(0, x - kReach); nx <= std::min(image.width() - 1, x + kReach); ++nx)
+      if (isInk(image, nx, ny)) return true;
+  return false;
+}
+
+// The share of the ink of `a` that has no ink of `b` near it. The two
+// renderers shade edges differently, round glyph positions to pixels each
+// their own way (up to a pixel and a half apart) and draw lines finer than
+// a pixel differently (a dotted hairline comes out solid from poppler); a
+// missing, moved or different stroke leaves ink without a partner.
+double unmatchedInk(const QImage& a, const QImage& b) {
+  long ink = 0, unmatched = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (isInk(a, x, y)) {
+        ++ink;
+        if (!inkNear(b, x, y)) ++unmatched;
+      }
+  return ink ? double(unmatched) / double(ink) : 0;
+}
+
+PrintSettings jobSettings(int templateIndex, Paper paper, AnswerOption answers, bool squares,
+                          const QByteArray& data = sampleExerciseBytes()) {
+  PrintSettings settings;
+  settings.templateIndex = templateIndex;
+  settings.paper = paper;
+  settings.answers = answers;
+  settings.practiceSquares = squares;
+  settings.workingCopy = data + "\r\n";
+  return settings;
+}
+
+TEST(PreviewPages, EqualThePdfPagesTurnedAsRead) {
+  ensureWidgetApplication();
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    GTEST_SKIP() << "pdftoppm is not installed (package poppler-utils)";
+  constexpr int kDpi = 150;
+  struct Case {
+    int templateIndex;
+    Paper paper;
+    AnswerOption answers;
+    bool squares;
+    int documents;
+  };
+  const Case cases[] = {
+      {0, Paper::A4, AnswerOption::Print, false, 2},
+      {2, Paper::B5, AnswerOption::ReadingTest, true, 1},
+      {5, Paper::A5, AnswerOption::ReadWrite, false, 1},
+      {8, Paper::B6, AnswerOption::Print, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.templateIndex);
+    const PreviewJobResult job =
+        runPreviewJob(jobSettings(c.templateIndex, c.paper, c.answers, c.squares), PrintSurface());
+    ASSERT_TRUE(job.ok) << job.detail.toStdString();
+    ASSERT_EQ(int(job.documents.size()), c.documents);
+    for (const Document& document : job.documents) {
+      const QByteArray pdf = renderPdf(document);
+      for (int p = 0; p < int(document.pages.size()); ++p) {
+        SCOPED_TRACE(p);
+        const QImage shown =
+            renderPageImage(document.pages[size_t(p)], document.paper, kDpi, true).convertToFormat(QImage::Format_Grayscale8);
+        const QImage printed = turnedClockwise(popplerPage(pdf, p + 1, kDpi));
+        ASSERT_FALSE(printed.isNull());
+        EXPECT_LE(std::abs(shown.width() - printed.width()), 1);
+        EXPECT_LE(std::abs(shown.height() - printed.height()), 1);
+        EXPECT_LT(unmatchedInk(shown, printed), 0.01);
+        EXPECT_LT(unmatchedInk(printed, shown), 0.01);
+      }
+    }
+  }
+}
+
+TEST(PreviewPages, AWrongPageIsNoticed) {
+  // The comparison above would catch a missing question: one page against
+  // the same page without its texts.
+  ensureWidgetApplication();
+  const PreviewJobResult job = runPreviewJob(jobSettings(0, Paper::A4, AnswerOption::None, false), PrintSurface());
+  ASSERT_TRUE(job.ok);
+  Page bare;
+  for (const DrawOp& op : job.documents[0].pages[0].ops)
+    if (std::holds_alternative<LineOp>(op)) bare.ops.push_back(op);
+  const auto grey = [](const Page& page) {
+    return renderPageImage(page, Paper::A4, 150, true).convertToFormat(QImage::Format_Grayscale8);
+  };
+  EXPECT_GT(unmatchedInk(grey(job.documents[0].pages[0]), grey(bare)), 0.2);
+}
+
+// ---- The preview window of the main window ----
+
+class PreviewWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(f.window->load());
+    f.writeDataFile(QStringLiteral("grade3-kanji.dat"), sampleExerciseBytes());
+    files()->refresh();
+  }
+
+  template <typename W = QWidget>
+  W* control(QWidget* parent, const char* name) {
+    W* widget = parent->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  FileList* files() { return control<FileList>(f.window.get(), "File1"); }
+  void load(const QString& name) { ASSERT_TRUE(files()->selectFile(name)); }
+  PreviewWindow* openPreview() {
+    QAction* item = f.window->findChild<QAction*>(QStringLiteral("previewme"));
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    item->trigger();
+    PreviewWindow* preview = f.window->previewWindow();
+    EXPECT_NE(preview, nullptr);
+    return preview;
+  }
+  // The preview follows a change once the events of the change are handled.
+  void settle() { QCoreApplication::processEvents(); }
+  int pageCount(PreviewWindow* preview) { return int(preview->pageView()->pages().size()); }
+  int documentCount(PreviewWindow* preview) { return int(preview->pageView()->documents().size()); }
+
+  WindowFixture f;
+};
+
+TEST_F(PreviewWindowTest, ShowsWhatThePrintButtonPrintsAndFollowsTheSettings) {
+  load(QStringLiteral("grade3-kanji.dat"));
+  PreviewWindow* preview = openPreview();
+  ASSERT_TRUE(preview);
+  EXPECT_TRUE(preview->isVisible());
+  EXPECT_FALSE(preview->isModal());
+  EXPECT_EQ(preview->statusText(), QStringLiteral("A4 縦・1 ページ"));
+  EXPECT_EQ(preview->pageText(), QStringLiteral("1 / 1 ページ"));
+  EXPECT_EQ(f.printerDialog.shown, 0) << "no printer dialog for a preview";
+
+  // Template 0 with answers: the answer copy is a second document.
+  control<QRadioButton>(f.window.get(), "Option2")->setChecked(true);
+  settle();
+  EXPECT_EQ(documentCount(preview), 2);
+  EXPECT_EQ(preview->statusText(), QStringLiteral("A4 縦・1 ページ＋解答 1 ページ"));
+  QTest::keyClick(preview->pageView(), Qt::Key_End);
+  EXPECT_EQ(preview->pageText(), QStringLiteral("解答\u30001 / 1 ページ"));
+
+  // Practice squares: one page more; another paper and template.
+  control<QCheckBox>(f.window.get(), "Check1")->setChecked(true);
+  control<QRadioButton>(f.window.get(), "Option7")->setChecked(true);
+  control<QComboBox>(f.window.get(), "youshi")->setCurrentIndex(3);
+  settle();
+  EXPECT_EQ(documentCount(preview), 1);
+  EXPECT_EQ(pageCount(preview), 3);  // sheet, practice squares, answer page
+  EXPECT_EQ(preview->statusText(), QStringLiteral("B5 縦・3 ページ"));
+
+  // What is seen is what the print button prints, page for page.
+  control<QAbstractButton>(f.window.get(), "insatsu1")->click();
+  ASSERT_EQ(f.output.jobs, 1);
+  EXPECT_EQ(describeDocuments(f.output.received), describeDocuments(preview->pageView()->documents()));
+  // ...and so does the preview's own print button, printer dialog included.
+  f.output.received.clear();
+  control<QPushButton>(preview, "previewPrint")->click();
+  EXPECT_EQ(f.printerDialog.shown, 2);
+  EXPECT_EQ(describeDocuments(f.output.received), describeDocuments(preview->pageView()->documents()));
+
+  // A shuffle changes the data: the preview shows the new order.
+  const QString before = describeDocuments(preview->pageView()->documents());
+  control<QAbstractButton>(f.window.get(), "Command2")->click();
+  settle();
+  EXPECT_NE(describeDocuments(preview->pageView()->documents()), before);
+}
+
+TEST_F(PreviewWindowTest, AFailedJobShowsItsMessageAndNoStalePages) {
+  load(QStringLiteral("grade3-kanji.dat"));
+  PreviewWindow* preview = openPreview();
+  ASSERT_TRUE(preview);
+  ASSERT_EQ(pageCount(preview), 1);
+
+  // Another folder, with no data loaded in it.
+  const QString empty = f.dir.filePath(QStringLiteral("empty"));
+  ASSERT_TRUE(QDir().mkdir(empty));
+  ASSERT_TRUE(control<FolderTree>(f.window.get(), "Dir1")->setPath(empty));
+  settle();
+  EXPECT_TRUE(preview->pageView()->failed());
+  EXPECT_EQ(preview->pageView()->failureText(), printJobFailedMessage());
+  EXPECT_EQ(pageCount(preview), 0);
+  EXPECT_EQ(preview->statusText(), QString());
+  EXPECT_FALSE(control<QPushButton>(preview, "previewPrint")->isEnabled());
+  EXPECT_FALSE(control<QPushButton>(preview, "previewSavePdf")->isEnabled());
+
+  // A short file: the job runs out of lines.
+  f.writeDataFile(QStringLiteral("empty/short.dat"), numberedLines(5));
+  files()->refresh();
+  load(QStringLiteral("short.dat"));
+  settle();
+  EXPECT_TRUE(preview->pageView()->failed());
+  EXPECT_EQ(pageCount(preview), 0);
+  EXPECT_TRUE(f.messages.shown.empty()) << "the preview shows the failure itself";
+}
+
+TEST_F(PreviewWindowTest, KeysZoomAndTwoPages) {
+  load(QStringLiteral("grade3-kanji.dat"));
+  control<QCheckBox>(f.window.get(), "Check1")->setChecked(true);
+  control<QRadioButton>(f.window.get(), "Option3")->setChecked(true);  // reading test
+  PreviewWindow* preview = openPreview();
+  ASSERT_TRUE(preview);
+  PageView* view = preview->pageView();
+  view->setZoomPercent(100);
+  ASSERT_EQ(pageCount(preview), 3);
+
+  // Pages are turned: wider than high.
+  const QRect first = view->pageRectInViewport(0);
+  EXPECT_GT(first.width(), first.height());
+  EXPECT_NEAR(first.width(), 297 * view->logicalDpiX() / 25.4, 1.0);
+
+  QTest::keyClick(view, Qt::Key_PageDown);
+  EXPECT_EQ(preview->pageText(), QStringLiteral("2 / 3 ページ"));
+  QTest::keyClick(view, Qt::Key_End);
+  EXPECT_EQ(preview->pageText(), QStringLiteral("3 / 3 ページ"));
+  QTest::keyClick(view, Qt::Key_PageUp);
+  EXPECT_EQ(preview->pageText(), QStringLiteral("2 / 3 ページ"));
+  QTest::keyClick(view, Qt::Key_Home);
+  EXPECT_EQ(preview->pageText(), QStringLiteral("1 / 3 ページ"));
+
+  QTest::keyClick(preview, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(view->effectivePercent(), 125);
+  QTest::keyClick(preview, Qt::Key_Minus, Qt::ControlModifier);
+  QTest::keyClick(preview, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(view->effectivePercent(), 75);
+  // Ctrl+wheel zooms too; the wheel alone scrolls.
+  const auto wheel = [view](int delta, Qt::KeyboardModifiers modifiers) {
+    const QPointF at(20, 20);
+    QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &event);
+  };
+  wheel(120, Qt::ControlModifier);
+  EXPECT_EQ(view->effectivePercent(), 100);
+  wheel(-120, Qt::NoModifier);
+  EXPECT_EQ(view->effectivePercent(), 100);
+  for (int i = 0; i < 10; ++i) view->zoomOut();
+  EXPECT_EQ(view->effectivePercent(), PageView::kMinZoomPercent);
+  for (int i = 0; i < 10; ++i) view->zoomIn();
+  EXPECT_EQ(view->effectivePercent(), PageView::kMaxZoomPercent);
+
+  // Fit width: a page as wide as the view less the desk around it.
+  view->setZoomMode(PageView::ZoomMode::FitWidth);
+  EXPECT_NEAR(view->pageRectInViewport(0).width(), view->viewport()->width() - 48, 2);
+  // Two pages side by side, the earlier on the right as the columns are read.
+  control<QAbstractButton>(preview, "previewTwoUp")->click();
+  view->setZoomMode(PageView::ZoomMode::FitPage);
+  const QRect one = view->pageRectInViewport(0), two = view->pageRectInViewport(1);
+  EXPECT_EQ(one.top(), two.top());
+  EXPECT_GT(one.left(), two.right());
+
+  // Esc closes it; the main window opens a new one next time.
+  QTest::keyClick(preview, Qt::Key_Escape);
+  EXPECT_FALSE(preview->isVisible());
+}
+
+TEST_F(PreviewWindowTest, TextsRunningOffThePaperAreOutlinedOnScreenOnly) {
+  QList<QByteArray> lines = sampleExerciseBytes().split('\n');
+  lines[0] = *cp932::encode(QString(200, QChar(u'漢'))) + "\r";
+  f.writeDataFile(QStringLiteral("long.dat"), lines.join('\n'));
+  files()->refresh();
+  load(QStringLiteral("grade3-kanji.dat"));
+  PreviewWindow* preview = openPreview();
+  ASSERT_TRUE(preview);
+  preview->resize(900, 700);
+  EXPECT_FALSE(preview->statusText().contains(QStringLiteral("はみ出し")));
+
+  load(QStringLiteral("long.dat"));
+  settle();
+  EXPECT_EQ(preview->statusText(), QStringLiteral("A4 縦・1 ページ\u30001 行が用紙からはみ出しています"));
+
+  const auto hasRed = [](const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 200 && c.green() < 60 && c.blue() < 60) return true;
+      }
+    return false;
+  };
+  PageView* view = preview->pageView();
+  const QImage screen = view->viewport()->grab(view->pageRectInViewport(0)).toImage();
+  EXPECT_TRUE(hasRed(screen)) << "the outline is on the screen";
+  const Document& document = view->documents()[0];
+  EXPECT_FALSE(hasRed(renderPageImage(document.pages[0], document.paper, 50, true))) << "and not on the page";
+}
+
+// ---- Save as PDF ----
+
+int pdfPages(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {pdf});
+  p.waitForFinished();
+  for (const QString& line : QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+    if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
+  return -1;
+}
+
+TEST_F(PreviewWindowTest, SavesOnePdfWithBothDocuments) {
+  ASSERT_TRUE(QDir().mkdir(f.dir.filePath(QStringLiteral("out"))));
+  f.pdfPathToChoose = f.dir.filePath(QStringLiteral("out/sheet.pdf"));
+  load(QStringLiteral("grade3-kanji.dat"));
+  control<QRadioButton>(f.window.get(), "Option2")->setChecked(true);  // template 0: the answer copy
+
+  f.window->findChild<QAction*>(QStringLiteral("pdfsaveme"))->trigger();
+  EXPECT_EQ(f.pdfPathsOffered, QStringList{f.dir.filePath(QStringLiteral("grade3-kanji.pdf"))});
+  ASSERT_TRUE(f.messages.shown.empty()) << f.messages.shown[0].detail.toStdString();
+  EXPECT_EQ(QDir(f.dir.filePath(QStringLiteral("out"))).entryList(QDir::Files), QStringList{"sheet.pdf"});
+  EXPECT_EQ(pdfPages(f.pdfPathToChoose), 2);
+  EXPECT_EQ(f.printerDialog.shown, 0);
+  EXPECT_EQ(f.output.jobs, 0) << "nothing went to the printer";
+
+  // The preview's button saves the same.
+  PreviewWindow* preview = openPreview();
+  ASSERT_TRUE(preview);
+  f.pdfPathToChoose = f.dir.filePath(QStringLiteral("out/again.pdf"));
+  control<QPushButton>(preview, "previewSavePdf")->click();
+  EXPECT_EQ(pdfPages(f.pdfPathToChoose), 2);
+
+  // Cancelled: nothing written, nothing said.
+  f.pdfPathToChoose.clear();
+  f.window->savePdfCommand();
+  EXPECT_TRUE(f.messages.shown.empty());
+  EXPECT_EQ(QDir(f.dir.filePath(QStringLiteral("out"))).entryList(QDir::Files).size(), 2);
+
+  // No data: the job's own message, and no file.
+  f.pdfPathToChoose = f.dir.filePath(QStringLiteral("out/none.pdf"));
+  const QString empty = f.dir.filePath(QStringLiteral("empty"));
+  ASSERT_TRUE(QDir().mkdir(empty));
+  ASSERT_TRUE(control<FolderTree>(f.window.get(), "Dir1")->setPath(empty));
+  f.window->savePdfCommand();
+  ASSERT_EQ(f.messages.shown.size(), 1u);
+  EXPECT_EQ(f.messages.shown[0].text, printJobFailedMessage());
+  EXPECT_FALSE(QFileInfo::exists(f.pdfPathToChoose));
+}
+
+TEST_F(PreviewWindowTest, AFailedSaveKeepsTheExistingFile) {
+  load(QStringLiteral("grade3-kanji.dat"));
+  struct Case {
+    const char* what;
+    bool readOnly;
+  };
+  for (const Case c : {Case{"full disk", false}, Case{"read-only folder", true}}) {
+    SCOPED_TRACE(c.what);
+    SmallDisk disk(256);
+    if (!disk.available()) GTEST_SKIP() << disk.skipReason().toStdString();
+    f.pdfPathToChoose = disk.path() + QStringLiteral("/sheet.pdf");
+    const QByteArray old("%PDF-1.4 the sheet of last week\n");
+    writeAll(f.pdfPathToChoose, old);
+    if (c.readOnly)
+      ASSERT_TRUE(disk.makeReadOnly());
+    else
+      disk.fill(1024);
+
+    f.messages.shown.clear();
+    f.window->savePdfCommand();
+    ASSERT_EQ(f.messages.shown.size(), 1u);
+    EXPECT_EQ(f.messages.shown[0].text, QStringLiteral("PDF「sheet.pdf」を保存できませんでした。"));
+    EXPECT_FALSE(f.messages.shown[0].detail.isEmpty());
+    EXPECT_EQ(readAll(f.pdfPathToChoose), old);
+    QStringList left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("padding"));
+    EXPECT_EQ(left, QStringList{"sheet.pdf"}) << "no temporary file left";
+  }
+}
+
+// ---- The data editor's preview ----
+
+QMap<QString, QByteArray> folderContents(const QString& folder) {
+  QMap<QString, QByteArray> contents;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    contents[path] = readAll(path);
+  }
+  return contents;
+}
+
+TEST_F(PreviewWindowTest, TheEditorPreviewsItsUnsavedTextWithoutWritingAFile) {
+  load(QStringLiteral("grade3-kanji.dat"));
+  control<QRadioButton>(f.window.get(), "Option3")->setChecked(true);  // reading test: two pages
+  EditorWindow editor(f.messages, f.window.get());
+  QObject::connect(&editor, &EditorWindow::previewRequested, f.window.get(),
+                   [&](const QString& text, const QString& path) { f.window->previewEditorText(&editor, text, path); });
+  QStringList lines = cp932::decode(sampleExerciseBytes()).split(QStringLiteral("\r\n"));
+  lines[0] = QStringLiteral("まだ保存していない題");
+  editor.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->setPlainText(lines.join(QLatin1Char('\n')));
+  const QMap<QString, QByteArray> before = folderContents(f.folder());
+
+  QAction* preview = editor.findChild<QAction*>(QStringLiteral("previewme"));
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->text(), QStringLiteral("プレビュー"));
+  EXPECT_EQ(preview->shortcut(), QKeySequence(Qt::Key_F5));
+  // The text box's menu keeps its own items and offers the preview below them.
+  QPlainTextEdit* box = editor.findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+  Q_EMIT box->customContextMenuRequested(QPoint(10, 10));
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->actions().contains(preview));
+  EXPECT_GT(menu->actions().size(), 3);
+  menu->close();
+  preview->trigger();
+
+  PreviewWindow* shown = f.window->editorPreviewWindow();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->parentWidget(), &editor);
+  ASSERT_EQ(shown->pageView()->pages().size(), 2u);
+  const Page& sheet = shown->pageView()->documents()[0].pages[0];
+  bool titleShown = false;
+  for (const DrawOp& op : sheet.ops)
+    if (const auto* text = std::get_if<TextOp>(&op)) titleShown |= text->text == lines[0];
+  EXPECT_TRUE(titleShown);
+  EXPECT_EQ(folderContents(f.folder()), before) << "no file written, changed or removed";
+
+  // A text too short to print shows the job's failure, again writing nothing.
+  editor.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->setPlainText(QStringLiteral("一行だけ"));
+  preview->trigger();
+  EXPECT_EQ(f.window->editorPreviewWindow(), shown);
+  EXPECT_TRUE(shown->pageView()->failed());
+  EXPECT_EQ(folderContents(f.folder()), before);
+}
+
+}  // namespace
