@@ -1,6 +1,6 @@
 #include "cli/BatchJob.h"
 
-#include "cli/StagedFiles.h"
+#include "data/JobFiles.h"
 #include "data/KanjiDataFile.h"
 #include "data/Shuffle.h"
 #include "job/PrintJob.h"
@@ -64,9 +64,10 @@ BatchResult writeOnePdf(const QString& outputPath, const std::vector<FileDocumen
   for (const FileDocuments& file : printed) all.insert(all.end(), file.documents.begin(), file.documents.end());
   const QByteArray pdf = renderPdf(all);
   if (pdf.isEmpty()) return failed(QStringLiteral("PDF を作成できませんでした。"));
-  StagedFiles files;
+  JobFileWriter writer;
+  for (const FileDocuments& file : printed) writer.protect(file.dataFile);
   QString error;
-  if (!files.stage(outputPath, pdf, &error) || !files.commit(&error)) return failed(error);
+  if (!writer.write({JobFile{outputPath, pdf}}, &error)) return failed(error);
   return {true, {}, {outputPath}};
 }
 
@@ -77,14 +78,16 @@ BatchResult writeEachPdf(const QString& folder, const std::vector<FileDocuments>
   QStringList dataFiles;
   for (const FileDocuments& file : printed) dataFiles << file.dataFile;
   const QStringList paths = eachOutputPaths(folder, dataFiles);
-  StagedFiles files;
-  QString error;
+  JobFileWriter writer;
+  std::vector<JobFile> files;
   for (size_t i = 0; i < printed.size(); ++i) {
+    writer.protect(printed[i].dataFile);
     const QByteArray pdf = renderPdf(printed[i].documents);
     if (pdf.isEmpty()) return failed(QStringLiteral("「%1」の PDF を作成できませんでした。").arg(printed[i].dataFile));
-    if (!files.stage(paths[qsizetype(i)], pdf, &error)) return failed(error);
+    files.push_back({paths[qsizetype(i)], pdf});
   }
-  if (!files.commit(&error)) return failed(error);
+  QString error;
+  if (!writer.write(files, &error)) return failed(error);
   return {true, {}, paths};
 }
 
