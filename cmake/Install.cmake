@@ -99,8 +99,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Fonts the worksheets and the windows are set in, and the Qt parts loaded
-# at run time rather than linked (the display plugins, the SVG icons).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-qpa-plugins, libqt6svg6")
+# at run time rather than linked (the display plugins, the SVG icons), and
+# libcups2, which the printer output loads when it first prints.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-qpa-plugins, libqt6svg6, libcups2")
 # CPack indents each line of the long description; it does not wrap them.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Quillet prints kanji worksheets for elementary school in vertical Japanese."

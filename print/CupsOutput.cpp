@@ -1,8 +1,7 @@
 #include "print/CupsOutput.h"
 
+#include "print/CupsLibrary.h"
 #include "print/PdfOutput.h"
-
-#include <cups/cups.h>
 
 #include <memory>
 
@@ -13,20 +12,22 @@ namespace {
 const QString kDefaultJobTitle = QStringLiteral("クイレット");
 
 struct DestDeleter {
-  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+  const CupsLibrary* cups;
+  void operator()(cups_dest_t* dest) const { cups->freeDests(1, dest); }
 };
 struct InfoDeleter {
-  void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+  const CupsLibrary* cups;
+  void operator()(cups_dinfo_t* info) const { cups->freeDestInfo(info); }
 };
 
 QString queueLabel(const QString& queue) {
   return queue.isEmpty() ? QStringLiteral("既定のプリンター") : QStringLiteral("プリンター「%1」").arg(queue);
 }
 
-QString lastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
+QString lastCupsError(const CupsLibrary& cups) { return QString::fromUtf8(cups.lastErrorString()); }
 
 // Submits one PDF as one job. Returns the job id, or 0 with *error set.
-int submit(cups_dest_t* dest, cups_dinfo_t* info, const Document& document, const QByteArray& pdf,
+int submit(const CupsLibrary& cups, cups_dest_t* dest, cups_dinfo_t* info, const Document& document, const QByteArray& pdf,
            const QString& label, QString* error) {
   cups_option_t* options = nullptr;
   int count = 0;
@@ -34,28 +35,28 @@ int submit(cups_dest_t* dest, cups_dinfo_t* info, const Document& document, cons
   // orientation-requested: 3 portrait, 4 landscape.
   const char* orientation = document.orientation == 2 ? "4" : "3";
   const QByteArray media = cupsMediaName(document.paper).toUtf8();
-  count = cupsAddOption(CUPS_COPIES, copies.constData(), count, &options);
-  count = cupsAddOption(CUPS_ORIENTATION, orientation, count, &options);
-  count = cupsAddOption(CUPS_MEDIA, media.constData(), count, &options);
+  count = cups.addOption(CUPS_COPIES, copies.constData(), count, &options);
+  count = cups.addOption(CUPS_ORIENTATION, orientation, count, &options);
+  count = cups.addOption(CUPS_MEDIA, media.constData(), count, &options);
   const QByteArray title = (document.title.isEmpty() ? kDefaultJobTitle : document.title).toUtf8();
 
   int jobId = 0;
-  if (cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest, info, &jobId, title.constData(), count, options) > IPP_STATUS_OK_CONFLICTING ||
+  if (cups.createDestJob(CUPS_HTTP_DEFAULT, dest, info, &jobId, title.constData(), count, options) > IPP_STATUS_OK_CONFLICTING ||
       jobId <= 0) {
-    cupsFreeOptions(count, options);
-    *error = QStringLiteral("%1が印刷を受け付けませんでした: %2").arg(label, lastCupsError());
+    cups.freeOptions(count, options);
+    *error = QStringLiteral("%1が印刷を受け付けませんでした: %2").arg(label, lastCupsError(cups));
     return 0;
   }
-  bool sent = cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest, info, jobId, title.constData(), CUPS_FORMAT_PDF, count,
+  bool sent = cups.startDestDocument(CUPS_HTTP_DEFAULT, dest, info, jobId, title.constData(), CUPS_FORMAT_PDF, count,
                                     options, 1) == HTTP_STATUS_CONTINUE;
-  cupsFreeOptions(count, options);
-  sent = sent && cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
+  cups.freeOptions(count, options);
+  sent = sent && cups.writeRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
   // The answer to the whole submission, read even after a failed write so
   // the connection is left clean.
-  const ipp_status_t finished = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest, info);
+  const ipp_status_t finished = cups.finishDestDocument(CUPS_HTTP_DEFAULT, dest, info);
   if (!sent || finished > IPP_STATUS_OK_CONFLICTING) {
-    cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest, jobId);
-    *error = QStringLiteral("%1が印刷を受け付けませんでした: %2").arg(label, lastCupsError());
+    cups.cancelDestJob(CUPS_HTTP_DEFAULT, dest, jobId);
+    *error = QStringLiteral("%1が印刷を受け付けませんでした: %2").arg(label, lastCupsError(cups));
     return 0;
   }
   return jobId;
@@ -78,18 +79,21 @@ bool CupsOutput::deliver(const std::vector<Document>& documents, QString* error)
   if (!error) error = &message;
   jobIds_.clear();
   if (documents.empty()) return true;
+  const CupsLibrary* cups = cupsLibrary(error);
+  if (!cups) return false;
   const QString label = queueLabel(queue_);
   const QByteArray name = queue_.toUtf8();
   const std::unique_ptr<cups_dest_t, DestDeleter> dest(
-      cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue_.isEmpty() ? nullptr : name.constData(), nullptr));
+      cups->getNamedDest(CUPS_HTTP_DEFAULT, queue_.isEmpty() ? nullptr : name.constData(), nullptr), DestDeleter{cups});
   if (!dest) {
     *error = queue_.isEmpty() ? QStringLiteral("印刷に使えるプリンターがありません。")
-                              : QStringLiteral("%1が見つかりません: %2").arg(label, lastCupsError());
+                              : QStringLiteral("%1が見つかりません: %2").arg(label, lastCupsError(*cups));
     return false;
   }
-  const std::unique_ptr<cups_dinfo_t, InfoDeleter> info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
+  const std::unique_ptr<cups_dinfo_t, InfoDeleter> info(cups->copyDestInfo(CUPS_HTTP_DEFAULT, dest.get()),
+                                                         InfoDeleter{cups});
   if (!info) {
-    *error = QStringLiteral("%1に接続できませんでした: %2").arg(label, lastCupsError());
+    *error = QStringLiteral("%1に接続できませんでした: %2").arg(label, lastCupsError(*cups));
     return false;
   }
   // Every document is rendered before the first job goes out, so a job
@@ -104,7 +108,7 @@ bool CupsOutput::deliver(const std::vector<Document>& documents, QString* error)
   }
   const QString shownLabel = queue_.isEmpty() ? QStringLiteral("プリンター「%1」").arg(QString::fromUtf8(dest->name)) : label;
   for (size_t i = 0; i < documents.size(); ++i) {
-    const int jobId = submit(dest.get(), info.get(), documents[i], pdfs[i], shownLabel, error);
+    const int jobId = submit(*cups, dest.get(), info.get(), documents[i], pdfs[i], shownLabel, error);
     if (jobId == 0) return false;
     jobIds_.push_back(jobId);
   }

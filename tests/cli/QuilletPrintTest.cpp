@@ -199,3 +199,16 @@ TEST_F(QuilletPrint, WarnsAboutTextsRunningOffThePaperAndStillSucceeds) {
   EXPECT_TRUE(warned.err.contains(QStringLiteral("1 行が用紙からはみ出しています"))) << warned.err.toStdString();
   EXPECT_EQ(pdfPages(pdf("long.pdf")), 1);
 }
+
+// What the command line loads before it does anything: no Qt Gui and no
+// display, and not the print system's library, which comes only when a job
+// goes to a printer.
+TEST(QuilletPrintStart, LoadsNeitherQtGuiNorThePrintSystemLibrary) {
+  QProcess ldd;
+  ldd.start(QStringLiteral("ldd"), {QStringLiteral(QUILLET_BINARY_DIR "/cli/quillet-print")});
+  ASSERT_TRUE(ldd.waitForFinished(30000));
+  const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+  ASSERT_TRUE(libraries.contains(QStringLiteral("libcairo"))) << libraries.toStdString();
+  EXPECT_FALSE(libraries.contains(QStringLiteral("libQt6Gui"))) << libraries.toStdString();
+  EXPECT_FALSE(libraries.contains(QStringLiteral("libcups"))) << libraries.toStdString();
+}
