@@ -1,10 +1,12 @@
 #include "cli/BatchJob.h"
 
+#include "cli/FileJob.h"
+#include "data/FileNameBytes.h"
 #include "data/JobFiles.h"
-#include "data/KanjiDataFile.h"
 #include "data/Shuffle.h"
 #include "job/PrintJob.h"
 #include "print/PdfOutput.h"
+#include "print/TextOverflow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,49 +15,14 @@
 namespace quillet {
 namespace {
 
-// One file's job, exactly as the main window's print button runs it.
-bool printOneFile(const CliOptions& options, const QString& dataFile, std::mt19937_64& rng,
-                  std::vector<Document>* documents, QString* error) {
-  KanjiDataFile data;
-  if (!readKanjiDataFile(dataFile, &data, error)) return false;  // the message names the file
-  if (options.shuffle) {
-    if (data.lines.size() < kLinesPerSheet) {
-      *error = QStringLiteral("並べ替えるデータが読み込まれていません。 (%1 has %2 lines; 23 are needed)")
-                   .arg(dataFile)
-                   .arg(data.lines.size());
-      return false;
-    }
-    data.lines = reorderedLines(data.lines, randomQuestionOrder(rng));
-  }
-
-  PrintSettings settings = options.settings;
-  settings.workingCopy = data.workingCopyBytes();
-  PrintSurface surface;
-  if (!options.fontName.isEmpty()) {
-    // What the font command does: the surface and the dialog hold the same name.
-    surface.FontName = options.fontName;
-    settings.chosenFontName = options.fontName;
-  }
-  FixedPrinterDialog dialog(options.copies, options.orientation);
-  RecordingOutput output;
-  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output);
-  if (!result.ok) {
-    *error = QStringLiteral("「%1」: %2").arg(dataFile, result.message) +
-             (result.detail.isEmpty() ? QString() : QStringLiteral(" (") + result.detail + QStringLiteral(")"));
-    return false;
-  }
-  *documents = std::move(output.received);
-  return true;
-}
-
-BatchResult failed(const QString& message) { return {false, message, {}}; }
+BatchResult failed(const QString& message) { return {false, message, {}, {}}; }
 
 // A single file keeps its documents apart: OUT.pdf, OUT-2.pdf, as always.
 BatchResult writeOneFilesDocuments(const QString& outputPath, const std::vector<Document>& documents) {
   PdfFileOutput output(outputPath);
   QString error;
   if (!output.deliver(documents, &error)) return failed(error);
-  return {true, {}, output.writtenFiles()};
+  return {true, {}, output.writtenFiles(), {}};
 }
 
 // Several files: one PDF with every page, file after file.
@@ -68,7 +35,7 @@ BatchResult writeOnePdf(const QString& outputPath, const std::vector<FileDocumen
   for (const FileDocuments& file : printed) writer.protect(file.dataFile);
   QString error;
   if (!writer.write({JobFile{outputPath, pdf}}, &error)) return failed(error);
-  return {true, {}, {outputPath}};
+  return {true, {}, {outputPath}, {}};
 }
 
 // --each: one PDF per file in the folder, all renamed into place together.
@@ -88,19 +55,19 @@ BatchResult writeEachPdf(const QString& folder, const std::vector<FileDocuments>
   }
   QString error;
   if (!writer.write(files, &error)) return failed(error);
-  return {true, {}, paths};
+  return {true, {}, paths, {}};
 }
 
 }  // namespace
 
 bool printEveryFile(const CliOptions& options, std::mt19937_64& rng, std::vector<FileDocuments>* printed,
-                    QString* error) {
+                    QStringList* warnings, QString* error) {
   printed->clear();
   printed->reserve(size_t(options.dataFiles.size()));
   for (const QString& dataFile : options.dataFiles) {
-    FileDocuments file{dataFile, {}};
-    if (!printOneFile(options, dataFile, rng, &file.documents, error)) return false;
-    printed->push_back(std::move(file));
+    RecordingOutput output;
+    if (!runFileJob(options, dataFile, rng, output, warnings, error)) return false;
+    printed->push_back({dataFile, std::move(output.received)});
   }
   return true;
 }
@@ -124,11 +91,24 @@ BatchResult runBatch(const CliOptions& options) {
   // orders, file after file, on every machine; without one each run differs.
   if (options.seed) seedShuffleGenerator(*options.seed);
   std::vector<FileDocuments> printed;
+  QStringList warnings;
   QString error;
-  if (!printEveryFile(options, shuffleGenerator(), &printed, &error)) return failed(error);
-  if (options.each) return writeEachPdf(options.outputPath, printed);
-  if (printed.size() == 1) return writeOneFilesDocuments(options.outputPath, printed.front().documents);
-  return writeOnePdf(options.outputPath, printed);
+  if (!printEveryFile(options, shuffleGenerator(), &printed, &warnings, &error)) {
+    BatchResult result = failed(error);
+    result.warnings = warnings;
+    return result;
+  }
+  BatchResult result = options.each               ? writeEachPdf(options.outputPath, printed)
+                       : printed.size() == 1 ? writeOneFilesDocuments(options.outputPath, printed.front().documents)
+                                             : writeOnePdf(options.outputPath, printed);
+  result.warnings = warnings;
+  // Texts that run off the paper, once the PDFs are written, file by file.
+  if (result.ok) {
+    for (const FileDocuments& file : printed)
+      if (const int count = countOverflowingTexts(file.documents); count > 0)
+        result.warnings << QStringLiteral("「%1」: %2").arg(displayFileName(file.dataFile), overflowWarning(count));
+  }
+  return result;
 }
 
 }  // namespace quillet

@@ -24,13 +24,15 @@ struct BatchResult {
   bool ok = false;
   QString message;      // why it failed, naming the file at fault
   QStringList written;  // the PDFs written, in order
+  QStringList warnings;  // about the files (unreadable bytes, texts off the paper), success or not
 };
 
 // Runs the print job for every data file with the same options. Stops at the
 // first file that cannot be printed; the message then names it. The shuffles
-// draw one after another from rng.
+// draw one after another from rng. Warnings about the files read are added
+// to warnings.
 bool printEveryFile(const CliOptions& options, std::mt19937_64& rng, std::vector<FileDocuments>* printed,
-                    QString* error);
+                    QStringList* warnings, QString* error);
 
 // The file name each data file's PDF gets with --each, in folder: the data
 // file's name with ".pdf"; a second file of the same name gets "-2", and so on.

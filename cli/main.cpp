@@ -2,17 +2,14 @@
 // print job as the main window. Writes nothing beside the data file.
 
 #include "cli/BatchJob.h"
-#include "cli/CliMessages.h"
 #include "cli/CliOptions.h"
+#include "cli/FileJob.h"
 #include "cli/OutputTarget.h"
 #include "cli/OverflowWarning.h"
 #include "cli/PrinterOptions.h"
 #include "data/FileNameBytes.h"
-#include "data/KanjiDataFile.h"
 #include "data/Shuffle.h"
-#include "print/FontResolver.h"
 #include "print/PdfOutput.h"
-#include "job/PrintJob.h"
 
 #include <QCoreApplication>
 
@@ -59,9 +56,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (const QString warning = fontOptionWarning(options); !warning.isEmpty()) printError(warning);
+
   // Several files, or one PDF per file, go through the batch.
   if (options.dataFiles.size() > 1 || options.each) {
     const BatchResult batch = runBatch(options);
+    for (const QString& warning : batch.warnings) printError(warning);
     if (!batch.ok) {
       printError(batch.message);
       return 1;
@@ -70,42 +70,15 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  KanjiDataFile data;
-  if (!readKanjiDataFile(options.dataFile, &data, &error)) {
-    printError(error);
-    return 1;
-  }
-  QList<UnreadablePlace> places;
-  data.displayText(&places);
-  if (!places.isEmpty()) printError(unreadablePlacesMessage(displayFileName(options.dataFile), places));
-  if (options.seed) seedShuffleGenerator(*options.seed);
-  if (options.shuffle) {
-    if (data.lines.size() < kLinesPerSheet) {
-      printError(shuffleNeedsLinesMessage(options.dataFile, int(data.lines.size())));
-      return 1;
-    }
-    data.lines = reorderedLines(data.lines, randomQuestionOrder(shuffleGenerator()));
-  }
-
-  PrintSettings settings = options.settings;
-  settings.workingCopy = data.workingCopyBytes();
-  PrintSurface surface;
-  if (!options.fontName.isEmpty()) {
-    // What the font command does: the surface and the dialog hold the same name.
-    surface.FontName = options.fontName;
-    settings.chosenFontName = options.fontName;
-    const QString standIn = fontStandInWarning(options.fontName, fallbackFamilies(options.fontName));
-    if (!standIn.isEmpty()) printError(standIn);
-  }
-  FixedPrinterDialog dialog(options.copies, options.orientation);
+  if (options.seed) seedShuffleGenerator(*options.seed);  // as the batch does
   CliOutput output(options);
   if (PdfFileOutput* pdf = output.pdfOutput()) protectUserFiles(*pdf, options.dataFile);
   OverflowWarningOutput checked(output.output());
-  const PrintJobResult result = RunPrintJob(settings, surface, dialog, checked);
-  if (!result.ok) {
-    printError(result.missingLine > 0
-                   ? missingLinesMessage(options.dataFile, int(data.lines.size()), result.missingLine)
-                   : result.detail);
+  QStringList warnings;
+  const bool printed = runFileJob(options, options.dataFile, shuffleGenerator(), checked, &warnings, &error);
+  for (const QString& warning : warnings) printError(warning);
+  if (!printed) {
+    printError(error);
     return 1;
   }
   // What was delivered, unless the PDF itself went to standard output.

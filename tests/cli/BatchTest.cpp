@@ -142,6 +142,43 @@ TEST_F(Batch, OneBadFileFailsTheWholeCallNamesItAndChangesNothing) {
   }
 }
 
+// A file in a batch gets the messages and warnings it gets when printed
+// alone: its line count rather than the print job's cancel message, the
+// places of unreadable bytes, texts off the paper, the stand-in font.
+TEST_F(Batch, SaysOfEachFileWhatASingleRunSays) {
+  const QString good = file(QStringLiteral("good.dat"), exercise(QStringLiteral("GOOD")));
+  QByteArray unreadable = exercise(QStringLiteral("BAD"));
+  unreadable.insert(2, '\x80');
+  struct Case {
+    const char* what;
+    QStringList options;
+    QString data;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"answers of a short file", {"--answers", "print"}, file(QStringLiteral("short.dat"), numberedLines(13)), 1},
+      {"shuffling a short file", {"--shuffle"}, file(QStringLiteral("short2.dat"), numberedLines(20)), 1},
+      {"an unreadable byte", {}, file(QStringLiteral("byte.dat"), unreadable), 0},
+      {"a title off the paper", {}, file(QStringLiteral("long.dat"), exercise(QString(300, QLatin1Char('W')))), 0},
+      {"a font that is not installed", {"--font", "NoSuchFont"}, good, 0},
+  };
+  for (const Case& c : cases) {
+    const CliResult alone = quilletPrint(c.options + QStringList{"-o", out.filePath("alone.pdf"), c.data});
+    const CliResult batch = quilletPrint(c.options + QStringList{"-o", out.filePath("term.pdf"), good, c.data});
+    EXPECT_EQ(alone.exitCode, c.exitCode) << c.what << alone.err.toStdString();
+    EXPECT_EQ(batch.exitCode, c.exitCode) << c.what << batch.err.toStdString();
+    const QStringList said = alone.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(said.isEmpty()) << c.what;
+    for (QString line : said) {
+      line.remove(QStringLiteral("quillet-print: "));
+      EXPECT_TRUE(batch.err.contains(line)) << c.what << "\n alone: " << line.toStdString() << "\n batch: "
+                                            << batch.err.toStdString();
+    }
+    EXPECT_FALSE(batch.err.contains(QStringLiteral("キャンセル"))) << c.what;
+    EXPECT_EQ(batch.err.count(QStringLiteral("NoSuchFont")), alone.err.count(QStringLiteral("NoSuchFont"))) << c.what;
+  }
+}
+
 TEST_F(Batch, WhenOneOutputCannotBeWrittenNoneIsAndNoTemporaryStays) {
   // b.pdf cannot be written (a folder stands there); a.pdf, written first,
   // must not appear either.

@@ -1,0 +1,27 @@
+#pragma once
+// One exercise file's print job as quillet-print runs it, whether the file
+// comes alone or in a batch: the same reading, shuffling, job and messages.
+
+#include "cli/CliOptions.h"
+#include "print/PrintOutput.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <random>
+
+namespace quillet {
+
+// Reads dataFile, shuffles its questions when the options ask (drawing from
+// rng), and runs the main window's print job into output. Warnings about the
+// file (bytes that print as the geta mark) are added to warnings and do not
+// fail the job. On failure *error says why, naming the file; output then
+// received nothing unless it was the output that failed.
+bool runFileJob(const CliOptions& options, const QString& dataFile, std::mt19937_64& rng, PrintOutput& output,
+                QStringList* warnings, QString* error);
+
+// The warning for --font when that font is not installed (empty when it is,
+// or when no font was asked for).
+QString fontOptionWarning(const CliOptions& options);
+
+}  // namespace quillet
