@@ -13,6 +13,7 @@
 #include "app/widgets/FolderTree.h"
 #include "data/Cp932.h"
 #include "print/PdfOutput.h"
+#include "support/CommandLine.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -348,15 +349,6 @@ TEST_F(PreviewWindowTest, TextsRunningOffThePaperAreOutlinedOnScreenOnly) {
 
 // ---- Save as PDF ----
 
-int pdfPages(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdfinfo"), {pdf});
-  p.waitForFinished();
-  for (const QString& line : QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-    if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-  return -1;
-}
-
 TEST_F(PreviewWindowTest, SavesOnePdfWithBothDocuments) {
   ASSERT_TRUE(QDir().mkdir(f.dir.filePath(QStringLiteral("out"))));
   f.pdfPathToChoose = f.dir.filePath(QStringLiteral("out/sheet.pdf"));
@@ -367,7 +359,7 @@ TEST_F(PreviewWindowTest, SavesOnePdfWithBothDocuments) {
   EXPECT_EQ(f.pdfPathsOffered, QStringList{f.dir.filePath(QStringLiteral("grade3-kanji.pdf"))});
   ASSERT_TRUE(f.messages.shown.empty()) << f.messages.shown[0].detail.toStdString();
   EXPECT_EQ(QDir(f.dir.filePath(QStringLiteral("out"))).entryList(QDir::Files), QStringList{"sheet.pdf"});
-  EXPECT_EQ(pdfPages(f.pdfPathToChoose), 2);
+  EXPECT_EQ(pdfPageCount(f.pdfPathToChoose), 2);
   EXPECT_EQ(f.printerDialog.shown, 0);
   EXPECT_EQ(f.output.jobs, 0) << "nothing went to the printer";
 
@@ -376,7 +368,7 @@ TEST_F(PreviewWindowTest, SavesOnePdfWithBothDocuments) {
   ASSERT_TRUE(preview);
   f.pdfPathToChoose = f.dir.filePath(QStringLiteral("out/again.pdf"));
   control<QPushButton>(preview, "previewSavePdf")->click();
-  EXPECT_EQ(pdfPages(f.pdfPathToChoose), 2);
+  EXPECT_EQ(pdfPageCount(f.pdfPathToChoose), 2);
 
   // Cancelled: nothing written, nothing said.
   f.pdfPathToChoose.clear();

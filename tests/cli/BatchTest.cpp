@@ -1,6 +1,7 @@
 // quillet-print with several exercise files: one PDF in the order given, one
 // PDF per file with --each, all or nothing, and repeatable shuffles.
 
+#include "support/CommandLine.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -14,39 +15,6 @@
 using namespace quillet::test;
 
 namespace {
-
-struct CliResult {
-  int exitCode = -1;
-  QString out, err;
-};
-
-CliResult quilletPrint(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(QUILLET_BINARY_DIR "/cli/quillet-print"), args);
-  p.waitForFinished(60000);
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-          QString::fromLocal8Bit(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
-}
-
-QString runTool(const QString& tool, const QStringList& args) {
-  QProcess p;
-  p.start(tool, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString& pdf) {
-  for (const QString& line : runTool(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
-    if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-  return -1;
-}
-
-// The text of one page, with the line breaks of the vertical runs removed.
-QString pageText(const QString& pdf, int page) {
-  const QString n = QString::number(page);
-  return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf, QStringLiteral("-")})
-      .remove(QLatin1Char('\n'));
-}
 
 // An exercise file whose title is `title` and whose lines are L2..L23, so
 // that a page tells which file it came from and whether it holds answers.
@@ -78,13 +46,13 @@ class Batch : public ::testing::Test {
 TEST_F(Batch, SeveralFilesGoIntoOnePdfInTheOrderGivenEachAnswerCopyAfterItsSheet) {
   const QString pdf = out.filePath(QStringLiteral("term.pdf"));
   const QStringList files = threeFiles();
-  const CliResult run = quilletPrint(QStringList{"--answers", "print", "-o", pdf} + QStringList{files[2], files[0], files[1]});
+  const ProgramRun run = runQuilletPrint(QStringList{"--answers", "print", "-o", pdf} + QStringList{files[2], files[0], files[1]});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("term.pdf")});  // no term-2.pdf
-  ASSERT_EQ(pdfPages(pdf), 6);
+  ASSERT_EQ(pdfPageCount(pdf), 6);
   const char* titles[] = {"FILEC", "FILEA", "FILEB"};
   for (int page = 1; page <= 6; ++page) {
-    const QString text = pageText(pdf, page);
+    const QString text = pdfPageText(pdf, page);
     EXPECT_TRUE(text.contains(QString::fromLatin1(titles[(page - 1) / 2]))) << page << text.toStdString();
     // Answer 1 (line 14) is printed on the answer copy only.
     EXPECT_EQ(text.contains(QStringLiteral("L14")), page % 2 == 0) << page << text.toStdString();
@@ -95,7 +63,7 @@ TEST_F(Batch, EachWritesOnePdfPerFileNamedAfterIt) {
   const QStringList files = {file(QStringLiteral("a.dat"), exercise(QStringLiteral("FIRSTA"))),
                              file(QStringLiteral("term2/a.dat"), exercise(QStringLiteral("SECONDA"))),
                              file(QStringLiteral("b.txt"), exercise(QStringLiteral("FILEB")))};
-  const CliResult run = quilletPrint(QStringList{"--each", "--answers", "print", "-o", out.path()} + files);
+  const ProgramRun run = runQuilletPrint(QStringList{"--each", "--answers", "print", "-o", out.path()} + files);
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(outputFiles(), (QStringList{"a-2.pdf", "a.pdf", "b.pdf"}));
   EXPECT_EQ(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
@@ -106,8 +74,8 @@ TEST_F(Batch, EachWritesOnePdfPerFileNamedAfterIt) {
   } expected[] = {{"a.pdf", "FIRSTA"}, {"a-2.pdf", "SECONDA"}, {"b.pdf", "FILEB"}};
   for (const auto& e : expected) {
     const QString pdf = out.filePath(QString::fromLatin1(e.pdf));
-    EXPECT_EQ(pdfPages(pdf), 2) << e.pdf;  // the sheet and its answer copy together
-    EXPECT_TRUE(pageText(pdf, 1).contains(QString::fromLatin1(e.title))) << e.pdf;
+    EXPECT_EQ(pdfPageCount(pdf), 2) << e.pdf;  // the sheet and its answer copy together
+    EXPECT_TRUE(pdfPageText(pdf, 1).contains(QString::fromLatin1(e.title))) << e.pdf;
   }
 }
 
@@ -133,7 +101,7 @@ TEST_F(Batch, OneBadFileFailsTheWholeCallNamesItAndChangesNothing) {
     QDir(out.path()).removeRecursively();
     QDir().mkpath(out.path());
     for (const char* name : {"term.pdf", "a.pdf", "b.pdf"}) writeAll(out.filePath(QString::fromLatin1(name)), earlier);
-    const CliResult run = quilletPrint(QStringList{"--answers", "print"} + c.mode + QStringList{good[0], good[1], c.bad, good[2]});
+    const ProgramRun run = runQuilletPrint(QStringList{"--answers", "print"} + c.mode + QStringList{good[0], good[1], c.bad, good[2]});
     const std::string what = (c.mode.join(' ') + QLatin1Char(' ') + c.bad).toStdString();
     EXPECT_EQ(run.exitCode, 1) << what;
     EXPECT_TRUE(run.err.contains(QFileInfo(c.bad).fileName())) << what << run.err.toStdString();
@@ -163,8 +131,8 @@ TEST_F(Batch, SaysOfEachFileWhatASingleRunSays) {
       {"a font that is not installed", {"--font", "NoSuchFont"}, good, 0},
   };
   for (const Case& c : cases) {
-    const CliResult alone = quilletPrint(c.options + QStringList{"-o", out.filePath("alone.pdf"), c.data});
-    const CliResult batch = quilletPrint(c.options + QStringList{"-o", out.filePath("term.pdf"), good, c.data});
+    const ProgramRun alone = runQuilletPrint(c.options + QStringList{"-o", out.filePath("alone.pdf"), c.data});
+    const ProgramRun batch = runQuilletPrint(c.options + QStringList{"-o", out.filePath("term.pdf"), good, c.data});
     EXPECT_EQ(alone.exitCode, c.exitCode) << c.what << alone.err.toStdString();
     EXPECT_EQ(batch.exitCode, c.exitCode) << c.what << batch.err.toStdString();
     const QStringList said = alone.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -184,7 +152,7 @@ TEST_F(Batch, WhenOneOutputCannotBeWrittenNoneIsAndNoTemporaryStays) {
   // must not appear either.
   const QStringList files = threeFiles();
   QDir(out.path()).mkdir(QStringLiteral("b.pdf"));
-  const CliResult run = quilletPrint(QStringList{"--each", "-o", out.path()} + files);
+  const ProgramRun run = runQuilletPrint(QStringList{"--each", "-o", out.path()} + files);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.err.contains(QStringLiteral("b.pdf"))) << run.err.toStdString();
   EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -196,9 +164,9 @@ TEST_F(Batch, TheSameSeedGivesTheSameOrderAndNoSeedVaries) {
   const QString b = file(QStringLiteral("b.dat"), sampleExerciseBytes());
   auto shuffled = [&](const QStringList& seed, const char* name) {
     const QString pdf = out.filePath(QString::fromLatin1(name));
-    const CliResult run = quilletPrint(QStringList{"--shuffle"} + seed + QStringList{"-o", pdf, a, b});
+    const ProgramRun run = runQuilletPrint(QStringList{"--shuffle"} + seed + QStringList{"-o", pdf, a, b});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    return pageText(pdf, 1) + QLatin1Char('|') + pageText(pdf, 2);
+    return pdfPageText(pdf, 1) + QLatin1Char('|') + pdfPageText(pdf, 2);
   };
   const QString seeded = shuffled({"--seed", "2026"}, "s1.pdf");
   EXPECT_EQ(shuffled({"--seed", "2026"}, "s2.pdf"), seeded);
@@ -224,7 +192,7 @@ TEST_F(Batch, BadBatchOptionsAreRefusedBeforeAnythingIsWritten) {
       {{"--each", "-o", out.filePath("no-such-folder")}, QStringLiteral("no-such-folder")},
   };
   for (const auto& c : cases) {
-    const CliResult run = quilletPrint(c.args + files);
+    const ProgramRun run = runQuilletPrint(c.args + files);
     EXPECT_EQ(run.exitCode, 1) << c.args.join(' ').toStdString();
     EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
     EXPECT_TRUE(outputFiles().isEmpty()) << c.args.join(' ').toStdString();

@@ -1,3 +1,4 @@
+#include "support/CommandLine.h"
 #include "support/CupsFixture.h"
 #include "support/TestSupport.h"
 
@@ -13,28 +14,6 @@
 using namespace quillet::test;
 
 namespace {
-
-struct CliRun {
-  int exitCode = -1;
-  QString err;
-};
-
-CliRun quilletPrint(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(QUILLET_BINARY_DIR "/cli/quillet-print"), args);
-  p.waitForFinished(60000);
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-          QString::fromLocal8Bit(p.readAllStandardError())};
-}
-
-int pdfPages(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdfinfo"), {pdf});
-  p.waitForFinished();
-  for (const QString& line : QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-    if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-  return -1;
-}
 
 class QuilletPrint : public ::testing::Test {
  protected:
@@ -66,12 +45,12 @@ TEST_F(QuilletPrint, WritesTheJobsDocumentsAndNothingBesideTheData) {
   for (const Case& c : cases) {
     QDir(out.path()).removeRecursively();
     QDir().mkpath(out.path());
-    const CliRun run = quilletPrint(c.options + QStringList{QStringLiteral("-o"), pdf(), file});
+    const ProgramRun run = runQuilletPrint(c.options + QStringList{QStringLiteral("-o"), pdf(), file});
     ASSERT_EQ(run.exitCode, 0) << c.options.join(' ').toStdString() << run.err.toStdString();
-    EXPECT_EQ(pdfPages(pdf()), c.pages) << c.options.join(' ').toStdString();
+    EXPECT_EQ(pdfPageCount(pdf()), c.pages) << c.options.join(' ').toStdString();
     EXPECT_EQ(QFileInfo::exists(pdf("w-2.pdf")), c.secondPages > 0);
     if (c.secondPages) {
-      EXPECT_EQ(pdfPages(pdf("w-2.pdf")), c.secondPages);
+      EXPECT_EQ(pdfPageCount(pdf("w-2.pdf")), c.secondPages);
     }
   }
   EXPECT_EQ(QDir(data.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("k.dat")});
@@ -102,17 +81,17 @@ TEST_F(QuilletPrint, FailuresSayWhyExitOneAndWriteNoFile) {
       {{"--printer", "q", shortFile}, QStringLiteral("-o と --printer")},
   };
   for (const Case& c : cases) {
-    const CliRun run = quilletPrint(c.args + QStringList{QStringLiteral("-o"), pdf()});
+    const ProgramRun run = runQuilletPrint(c.args + QStringList{QStringLiteral("-o"), pdf()});
     EXPECT_EQ(run.exitCode, 1) << c.args.join(' ').toStdString();
     EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
     EXPECT_TRUE(QDir(out.path()).isEmpty()) << c.args.join(' ').toStdString();
   }
   // An option at the end without its value.
-  const CliRun noValue = quilletPrint({QStringLiteral("-o"), pdf(), shortFile, QStringLiteral("--copies")});
+  const ProgramRun noValue = runQuilletPrint({QStringLiteral("-o"), pdf(), shortFile, QStringLiteral("--copies")});
   EXPECT_EQ(noValue.exitCode, 1);
   EXPECT_TRUE(noValue.err.contains(QStringLiteral("オプション --copies には値が必要です。"))) << noValue.err.toStdString();
   // An output folder that does not exist.
-  const CliRun run = quilletPrint({QStringLiteral("-o"), out.filePath(QStringLiteral("no/such/w.pdf")), shortFile});
+  const ProgramRun run = runQuilletPrint({QStringLiteral("-o"), out.filePath(QStringLiteral("no/such/w.pdf")), shortFile});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(QDir(out.path()).isEmpty());
 }
@@ -137,8 +116,8 @@ TEST_F(QuilletPrint, PrinterPrintsEachDocumentAsAJobThroughThePrintSystem) {
   int jobsSoFar = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options.join(' ').toStdString());
-    const CliRun run =
-        quilletPrint(c.options + QStringList{QStringLiteral("--template"), QStringLiteral("0"), QStringLiteral("--answers"),
+    const ProgramRun run =
+        runQuilletPrint(c.options + QStringList{QStringLiteral("--template"), QStringLiteral("0"), QStringLiteral("--answers"),
                                              QStringLiteral("print"), QStringLiteral("--paper"), QStringLiteral("B5"), file});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     jobsSoFar += 2;  // the worksheet and its answer copy
@@ -149,13 +128,13 @@ TEST_F(QuilletPrint, PrinterPrintsEachDocumentAsAJobThroughThePrintSystem) {
       EXPECT_EQ(jobs[j].integer(QStringLiteral("copies")), c.copies);
       EXPECT_EQ(jobs[j].integer(QStringLiteral("orientation-requested")), c.orientation);
       EXPECT_EQ(jobs[j].text(QStringLiteral("media")), QStringLiteral("jis_b5_182x257mm"));
-      EXPECT_EQ(pdfPages(jobs[j].documentPath), 1);
+      EXPECT_EQ(pdfPageCount(jobs[j].documentPath), 1);
     }
   }
   EXPECT_TRUE(QDir(out.path()).isEmpty()) << "no PDF file beside the print jobs";
 
   // A queue the print system does not know fails the job and says which.
-  const CliRun run = quilletPrint({QStringLiteral("--printer=no-such-queue"), file});
+  const ProgramRun run = runQuilletPrint({QStringLiteral("--printer=no-such-queue"), file});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.err.contains(QStringLiteral("no-such-queue"))) << run.err.toStdString();
 }
@@ -173,7 +152,7 @@ TEST_F(QuilletPrint, AFontThatIsNotInstalledWarnsWhichFontPrintsInstead) {
       {QStringLiteral("NoSuchFont"), QStringLiteral("警告: フォント「NoSuchFont」はインストールされていません。代わりに「")},
   };
   for (const Case& c : cases) {
-    const CliRun run = quilletPrint({QStringLiteral("--font"), c.font, QStringLiteral("-o"), pdf(), file});
+    const ProgramRun run = runQuilletPrint({QStringLiteral("--font"), c.font, QStringLiteral("-o"), pdf(), file});
     EXPECT_EQ(run.exitCode, 0) << c.font.toStdString();
     if (c.warning.isEmpty()) {
       EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
@@ -190,14 +169,14 @@ TEST_F(QuilletPrint, WarnsAboutTextsRunningOffThePaperAndStillSucceeds) {
   const QString longTitle = data.filePath(QStringLiteral("long.dat"));
   writeAll(longTitle, lines.join('\n'));
 
-  const CliRun quiet = quilletPrint({QStringLiteral("-o"), pdf(), normal});
+  const ProgramRun quiet = runQuilletPrint({QStringLiteral("-o"), pdf(), normal});
   EXPECT_EQ(quiet.exitCode, 0);
   EXPECT_FALSE(quiet.err.contains(QStringLiteral("はみ出し"))) << quiet.err.toStdString();
 
-  const CliRun warned = quilletPrint({QStringLiteral("-o"), pdf("long.pdf"), longTitle});
+  const ProgramRun warned = runQuilletPrint({QStringLiteral("-o"), pdf("long.pdf"), longTitle});
   EXPECT_EQ(warned.exitCode, 0);
   EXPECT_TRUE(warned.err.contains(QStringLiteral("1 行が用紙からはみ出しています"))) << warned.err.toStdString();
-  EXPECT_EQ(pdfPages(pdf("long.pdf")), 1);
+  EXPECT_EQ(pdfPageCount(pdf("long.pdf")), 1);
 }
 
 // What the command line loads before it does anything: no Qt Gui and no
