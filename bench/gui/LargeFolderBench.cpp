@@ -3,9 +3,9 @@
 // window stops answering while its lists open the folder.
 
 #include "app/MainWindow.h"
-#include "app/ui/UserMessages.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
+#include "SilentMessages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,12 +40,6 @@ const QString& largeFolder() {
   return path;
 }
 
-class SilentMessages : public UserMessages {
- public:
-  void tell(QWidget*, const QString&, MessageIcon, const QString&, const QString&) override {}
-  bool ask(QWidget*, const QString&, const QString&, MessageIcon) override { return false; }
-};
-
 void BM_ListLargeFolder(benchmark::State& state) {
   const QString& folder = largeFolder();
   for (auto _ : state) {
@@ -78,7 +72,7 @@ BENCHMARK(BM_FileListShowsLargeFolder)->Unit(benchmark::kMillisecond);
 // itself, or the longest pause between two 5-ms ticks of a timer after it.
 void BM_MainWindowOpensLargeFolder(benchmark::State& state) {
   const QString& folder = largeFolder();
-  SilentMessages messages;
+  bench::SilentMessages messages;
   MainWindowServices services;
   services.messages = &messages;
   services.defaultPrinterName = [] { return QStringLiteral("bench"); };

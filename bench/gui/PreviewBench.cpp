@@ -3,10 +3,10 @@
 // 100 %. The median of the single changes is reported as median_ms.
 
 #include "app/MainWindow.h"
-#include "app/ui/UserMessages.h"
 #include "app/preview/PageView.h"
 #include "app/preview/PreviewWindow.h"
 #include "app/widgets/FileList.h"
+#include "SilentMessages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,18 +25,12 @@ using namespace quillet;
 
 namespace {
 
-class NoMessages : public UserMessages {
- public:
-  void tell(QWidget*, const QString&, MessageIcon, const QString&, const QString&) override {}
-  bool ask(QWidget*, const QString&, const QString&, MessageIcon) override { return false; }
-};
-
 void BM_PreviewFollowsASettingChange(benchmark::State& state) {
   QTemporaryDir dir;
   QFile::copy(QStringLiteral(QUILLET_SOURCE_DIR "/examples/grade3-kanji.dat"), dir.filePath(QStringLiteral("grade3-kanji.dat")));
   const QString previous = QDir::currentPath();
   QDir::setCurrent(dir.path());
-  NoMessages messages;
+  bench::SilentMessages messages;
   MainWindowServices services;
   services.messages = &messages;
   services.defaultPrinterName = [] { return QStringLiteral("Bench"); };

@@ -3,7 +3,7 @@
 // current folder), and it is shown and painted once.
 
 #include "app/MainWindow.h"
-#include "app/ui/UserMessages.h"
+#include "SilentMessages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,14 +14,8 @@ using namespace quillet;
 
 namespace {
 
-class NoMessages : public UserMessages {
- public:
-  void tell(QWidget*, const QString&, MessageIcon, const QString&, const QString&) override {}
-  bool ask(QWidget*, const QString&, const QString&, MessageIcon) override { return false; }
-};
-
 void BM_MainWindowShown(benchmark::State& state) {
-  NoMessages messages;
+  bench::SilentMessages messages;
   MainWindowServices services;
   services.messages = &messages;
   QDir::setCurrent(QStringLiteral(QUILLET_SOURCE_DIR "/examples"));
