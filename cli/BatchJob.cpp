@@ -40,8 +40,8 @@ BatchResult writeOnePdf(const QString& outputPath, const std::vector<FileDocumen
 
 // --each: one PDF per file in the folder, all renamed into place together.
 BatchResult writeEachPdf(const QString& folder, const std::vector<FileDocuments>& printed) {
-  if (!QFileInfo(folder).isDir())
-    return failed(QStringLiteral("出力先のフォルダ「%1」がありません。").arg(folder));
+  if (!isFolder(folder))
+    return failed(QStringLiteral("出力先のフォルダ「%1」がありません。").arg(displayFileName(folder)));
   QStringList dataFiles;
   for (const FileDocuments& file : printed) dataFiles << file.dataFile;
   const QStringList paths = eachOutputPaths(folder, dataFiles);
@@ -50,7 +50,8 @@ BatchResult writeEachPdf(const QString& folder, const std::vector<FileDocuments>
   for (size_t i = 0; i < printed.size(); ++i) {
     writer.protect(printed[i].dataFile);
     const QByteArray pdf = renderPdf(printed[i].documents);
-    if (pdf.isEmpty()) return failed(QStringLiteral("「%1」の PDF を作成できませんでした。").arg(printed[i].dataFile));
+    if (pdf.isEmpty())
+      return failed(QStringLiteral("「%1」の PDF を作成できませんでした。").arg(displayFileName(printed[i].dataFile)));
     files.push_back({paths[qsizetype(i)], pdf});
   }
   QString error;

@@ -3,6 +3,8 @@
 #include "data/Cp932.h"
 #include "data/Utf8Sequence.h"
 
+#include <sys/stat.h>
+
 namespace quillet {
 namespace {
 
@@ -65,6 +67,11 @@ QString displayFileName(QStringView name) {
       out += c;
   }
   return out;
+}
+
+bool isFolder(QStringView path) {
+  struct stat info {};
+  return ::stat(encodeFileName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace quillet

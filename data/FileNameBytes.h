@@ -24,4 +24,7 @@ QByteArray encodeFileName(QStringView name);
 // decode cleanly, else with each stray byte shown as "\xNN".
 QString displayFileName(QStringView name);
 
+// Whether the path names a folder (or a link to one), asked with its bytes.
+bool isFolder(QStringView path);
+
 }  // namespace quillet

@@ -157,6 +157,46 @@ TEST(FilesFromAnywhere, ForeignAndHostileDataFiles) {
   }
 }
 
+// A folder unzipped from a Windows archive has a Shift_JIS name too: the
+// data files in it, a PDF written into it, and --each into it.
+TEST(FilesFromAnywhere, AFolderNamedInShiftJis) {
+  QTemporaryDir dir;
+  const QByteArray folder = QFile::encodeName(dir.path()) + '/' + sjis(u"三年生");
+  ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+  const QByteArray data = folder + '/' + sjis(u"漢字テスト.dat");
+  {
+    FILE* out = std::fopen(data.constData(), "wb");
+    ASSERT_TRUE(out);
+    const QByteArray good = sampleExerciseBytes();
+    std::fwrite(good.constData(), 1, size_t(good.size()), out);
+    std::fclose(out);
+  }
+  struct Case {
+    const char* what;
+    QByteArray script;
+    QByteArray written;  // in the folder
+  };
+  // The folder is the one entry here, reached by a glob, so its name's bytes
+  // reach the program as they are.
+  const Case cases[] = {
+      {"one file, -o into the folder", "\"$Q\" -o \"$d\"/out.pdf \"$d\"/*.dat", "out.pdf"},
+      {"several files into the folder", "\"$Q\" -o \"$d\"/term.pdf \"$d\"/*.dat \"$d\"/*.dat", "term.pdf"},
+      {"--each into the folder", "\"$Q\" --each -o \"$d\" \"$d\"/*.dat", sjis(u"漢字テスト.pdf")},
+  };
+  for (const Case& c : cases) {
+    const ShellRun run = shell(dir.path(), "d=$(echo *); " + c.script);
+    EXPECT_EQ(run.exitCode, 0) << c.what << ": " << run.err.toStdString();
+    const QByteArray written = folder + '/' + c.written;
+    struct stat info {};
+    EXPECT_EQ(::stat(written.constData(), &info), 0) << c.what;
+    EXPECT_GT(info.st_size, 1000) << c.what;
+    EXPECT_TRUE(run.out.contains(sjis(u"三年生") + '/' + c.written)) << c.what;  // the path as given
+    ::unlink(written.constData());
+  }
+  ::unlink(data.constData());  // QTemporaryDir cannot name Shift_JIS entries
+  ::rmdir(folder.constData());
+}
+
 TEST(FilesFromAnywhere, OutputPaths) {
   struct Case {
     const char* what;
