@@ -4,6 +4,7 @@
 #include "data/Utf8Sequence.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillet {
 namespace {
@@ -72,6 +73,10 @@ QString displayFileName(QStringView name) {
 bool isFolder(QStringView path) {
   struct stat info {};
   return ::stat(encodeFileName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool isReadableFolder(QStringView path) {
+  return isFolder(path) && ::access(encodeFileName(path).constData(), R_OK | X_OK) == 0;
 }
 
 }  // namespace quillet

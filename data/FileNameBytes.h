@@ -26,5 +26,7 @@ QString displayFileName(QStringView name);
 
 // Whether the path names a folder (or a link to one), asked with its bytes.
 bool isFolder(QStringView path);
+// A folder whose entries can be listed and opened.
+bool isReadableFolder(QStringView path);
 
 }  // namespace quillet

@@ -1,10 +1,10 @@
 #include "app/widgets/FolderModel.h"
 
 #include "app/widgets/FolderEntries.h"
+#include "data/FileNameBytes.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QStyle>
 
@@ -121,7 +121,7 @@ void FolderModel::reread(const QModelIndex& index) {
   for (int row = int(node->children.size()) - 1; row >= 0; --row) {
     if (names.contains(node->children[size_t(row)]->name)) continue;
     if (node->children[size_t(row)]->name.startsWith(QLatin1Char('.')) &&
-        QFileInfo(node->children[size_t(row)]->path).isDir())
+        isFolder(node->children[size_t(row)]->path))
       continue;  // a hidden folder on the way to a path stays
     beginRemoveRows(index, row, row);
     node->children.erase(node->children.begin() + row);
@@ -152,9 +152,8 @@ void FolderModel::insertChild(Node* parent, const QString& name) {
 }
 
 QModelIndex FolderModel::indexForPath(const QString& folder) {
-  const QFileInfo info(folder);
-  if (!info.isDir()) return QModelIndex();
-  const QString clean = QDir::cleanPath(info.absoluteFilePath());
+  if (!isFolder(folder)) return QModelIndex();
+  const QString clean = QDir::cleanPath(QDir::isAbsolutePath(folder) ? folder : QDir::current().filePath(folder));
   Node* node = root_.get();
   const QStringList parts = clean.mid(root_->path.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
   for (const QString& part : parts) {
@@ -178,7 +177,7 @@ QVariant FolderModel::data(const QModelIndex& index, int role) const {
   const Node* node = nodeOf(index);
   if (!node) return QVariant();
   switch (role) {
-    case Qt::DisplayRole: return node->name;
+    case Qt::DisplayRole: return displayFileName(node->name);
     case Qt::DecorationRole: return folderIcon_;
     default: return QVariant();
   }

@@ -1,19 +1,17 @@
 #include "app/widgets/FolderTree.h"
 
 #include "app/widgets/FolderModel.h"
+#include "data/FileNameBytes.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
 
 namespace quillet {
 
-bool isUsableFolder(const QString& folder) {
-  const QFileInfo info(folder);
-  return info.isDir() && info.isReadable() && info.isExecutable();
-}
+// Asked with the name's bytes: a folder unzipped from a Windows archive may
+// have a Shift_JIS name, which Qt's own file calls cannot reach.
+bool isUsableFolder(const QString& folder) { return isReadableFolder(folder); }
 
 FolderTree::FolderTree(QWidget* parent) : QTreeView(parent), model_(new FolderModel(this)) {
   setModel(model_);

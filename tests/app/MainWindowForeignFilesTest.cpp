@@ -6,6 +6,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "app/widgets/FileList.h"
+#include "app/widgets/FolderTree.h"
 #include "app/widgets/PanelStatusBar.h"
 #include "data/Cp932.h"
 #include "data/FileNameBytes.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace quillet;
@@ -103,4 +105,40 @@ TEST(MainWindowForeignFiles, EachFileLoadsShowingWhatItHoldsAndWarnsOfWhatItCann
     EXPECT_EQ(after, before) << c.what;
     ::unlink(path.constData());  // QTemporaryDir cannot name a file whose name is not UTF-8
   }
+}
+
+// A folder unzipped from a Windows archive has a Shift_JIS name too: the tree
+// shows it as the user knows it, opens it, and its files load and print.
+TEST(MainWindowForeignFiles, AFolderNamedInShiftJisOpensAndItsFilesLoad) {
+  WindowFixture f;
+  ASSERT_TRUE(f.window->load());
+  const QByteArray folderBytes = QFile::encodeName(f.folder()) + '/' + sjis(u"三年生");
+  ASSERT_EQ(::mkdir(folderBytes.constData(), 0755), 0);
+  const QByteArray fileBytes = folderBytes + "/good.dat";
+  {
+    FILE* out = std::fopen(fileBytes.constData(), "wb");
+    ASSERT_TRUE(out);
+    const QByteArray good = sampleExerciseBytes();
+    std::fwrite(good.constData(), 1, size_t(good.size()), out);
+    std::fclose(out);
+  }
+  const QString folder = decodeFileName(folderBytes);
+
+  auto* tree = f.window->findChild<FolderTree*>(QStringLiteral("Dir1"));
+  ASSERT_TRUE(tree->setPath(folder));
+  EXPECT_EQ(tree->path(), folder);
+  EXPECT_EQ(tree->currentIndex().data(Qt::DisplayRole).toString(), QStringLiteral("三年生"));
+  auto* files = f.window->findChild<FileList*>(QStringLiteral("File1"));
+  ASSERT_EQ(files->fileNames(), QStringList{QStringLiteral("good.dat")});
+  ASSERT_TRUE(files->selectFile(QStringLiteral("good.dat")));
+  EXPECT_TRUE(f.messages.shown.empty()) << f.messages.shown.front().text.toStdString();
+  EXPECT_EQ(f.window->findChild<PanelStatusBar*>(QStringLiteral("StatusBar1"))->panelText(1),
+            f.folder() + QStringLiteral("/三年生/good.dat"));
+  // The working copy went beside the file, into the folder of that name.
+  const QByteArray workingCopy = folderBytes + '/' + kWorkingCopyName;
+  EXPECT_EQ(::access(workingCopy.constData(), R_OK), 0);
+
+  ::unlink(workingCopy.constData());  // QTemporaryDir cannot name a folder whose name is not UTF-8
+  ::unlink(fileBytes.constData());
+  ::rmdir(folderBytes.constData());
 }
