@@ -14,6 +14,7 @@
 #include "data/Cp932.h"
 #include "print/PdfOutput.h"
 #include "support/CommandLine.h"
+#include "support/JobSupport.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -86,13 +87,7 @@ double unmatchedInk(const QImage& a, const QImage& b) {
 
 PrintSettings jobSettings(int templateIndex, Paper paper, AnswerOption answers, bool squares,
                           const QByteArray& data = sampleExerciseBytes()) {
-  PrintSettings settings;
-  settings.templateIndex = templateIndex;
-  settings.paper = paper;
-  settings.answers = answers;
-  settings.practiceSquares = squares;
-  settings.workingCopy = data + "\r\n";
-  return settings;
+  return test::jobSettings(templateIndex, paper, answers, squares, data + "\r\n");
 }
 
 TEST(PreviewPages, EqualThePdfPagesTurnedAsRead) {

@@ -8,6 +8,7 @@
 #include "print/PrintOutput.h"
 #include "job/PrintSettings.h"
 #include "print/PrintSurface.h"
+#include "support/JobSupport.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -71,18 +72,11 @@ inline QByteArray workingCopy() {
 // Runs a whole print job and returns its documents; fails the job loudly.
 inline std::vector<Document> runJob(int templateIndex, Paper paper, AnswerOption answers,
                                     bool practiceSquares, const QByteArray& workingCopyBytes) {
-  PrintSettings settings;
-  settings.templateIndex = templateIndex;
-  settings.paper = paper;
-  settings.answers = answers;
-  settings.practiceSquares = practiceSquares;
-  settings.workingCopy = workingCopyBytes;
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
-  RecordingOutput output;
-  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output);
+  std::vector<Document> documents;
+  const PrintJobResult result =
+      test::recordJob(test::jobSettings(templateIndex, paper, answers, practiceSquares, workingCopyBytes), &documents);
   if (!result.ok) throw std::runtime_error(result.detail.toStdString());
-  return output.received;
+  return documents;
 }
 
 // The answer lines on an extra page: the texts the job prints at size 27,

@@ -12,6 +12,7 @@
 
 #include "data/Cp932.h"
 #include "print/FontConfig.h"
+#include "support/JobSupport.h"
 
 
 #include <algorithm>
@@ -184,12 +185,10 @@ std::vector<ModelCase> modelCases() {
 
 // Models ask the installed fonts whether they have a kanji.
 std::vector<Document> runJobWith(const PrintSettings& settings) {
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
-  RecordingOutput output;
-  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output);
+  std::vector<Document> documents;
+  const PrintJobResult result = test::recordJob(settings, &documents);
   if (!result.ok) throw std::runtime_error(result.detail.toStdString());
-  return output.received;
+  return documents;
 }
 
 PrintSettings modelSettings(int templateIndex, Paper paper, const QByteArray& file) {

@@ -7,6 +7,7 @@
 #include "data/WorkingCopyReader.h"
 #include "print/PrintOutput.h"
 #include "job/PrintSettings.h"
+#include "support/JobSupport.h"
 #include "support/TestSupport.h"
 
 #include <QStringList>
@@ -53,17 +54,11 @@ QStringList answerLinesOfSample() {
 }
 
 std::vector<Document> printWithAnswers(int templateIndex, Paper paper) {
-  PrintSettings settings;
-  settings.templateIndex = templateIndex;
-  settings.paper = paper;
-  settings.answers = AnswerOption::Print;
-  settings.workingCopy = test::sampleExerciseBytes();
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
-  RecordingOutput output;
-  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output);
+  std::vector<Document> documents;
+  const PrintJobResult result = test::recordJob(
+      test::jobSettings(templateIndex, paper, AnswerOption::Print, false, test::sampleExerciseBytes()), &documents);
   EXPECT_TRUE(result.ok) << result.detail.toStdString();
-  return output.received;
+  return documents;
 }
 
 std::vector<TextOp> textsOf(const std::vector<DrawOp>& ops) {

@@ -5,6 +5,7 @@
 #include "data/FilePaths.h"
 #include "print/PdfOutput.h"
 #include "job/PrintJob.h"
+#include "support/JobSupport.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -18,16 +19,7 @@ namespace {
 
 PrintJobResult runInMemory(const QByteArray& workingCopy, AnswerOption answers,
                            std::vector<Document>* documents) {
-  PrintSettings settings;
-  settings.templateIndex = 0;
-  settings.answers = answers;
-  settings.workingCopy = workingCopy;
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
-  RecordingOutput output;
-  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output);
-  *documents = output.received;
-  return result;
+  return recordJob(jobSettings(0, Paper::A4, answers, false, workingCopy), documents);
 }
 
 }  // namespace

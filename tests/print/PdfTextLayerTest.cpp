@@ -6,6 +6,7 @@
 #include "print/FontConfig.h"
 #include "print/PdfOutput.h"
 #include "job/PrintJob.h"
+#include "support/JobSupport.h"
 #include "support/TestSupport.h"
 
 #include <QProcess>
@@ -83,18 +84,11 @@ TEST(PdfTextLayerTest, EveryPageReadsExactlyAsItPrintsForEveryTemplateAndExtraSh
   int checked = 0;
   for (const QByteArray& exercise : exercises) {
     for (const Job& job : jobs) {
-      PrintSettings settings;
-      settings.templateIndex = job.templateIndex;
-      settings.answers = job.answers;
-      settings.practiceSquares = job.practiceSquares;
-      settings.paper = job.paper;
-      settings.workingCopy = exercise;
-      PrintSurface surface;
-      FixedPrinterDialog dialog;
-      RecordingOutput output;
-      ASSERT_TRUE(RunPrintJob(settings, surface, dialog, output).ok);
-      for (size_t d = 0; d < output.received.size(); ++d) {
-        const Document& document = output.received[d];
+      std::vector<Document> documents;
+      ASSERT_TRUE(test::recordJob(
+          test::jobSettings(job.templateIndex, job.paper, job.answers, job.practiceSquares, exercise), &documents).ok);
+      for (size_t d = 0; d < documents.size(); ++d) {
+        const Document& document = documents[d];
         const QString path = dir.filePath(QStringLiteral("job%1.pdf").arg(++checked));
         test::writeAll(path, renderPdf(document));
         for (size_t p = 0; p < document.pages.size(); ++p) {

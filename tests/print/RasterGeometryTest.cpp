@@ -11,6 +11,7 @@
 #include "print/FontConfig.h"
 #include "print/PdfOutput.h"
 #include "job/PrintJob.h"
+#include "support/JobSupport.h"
 #include "support/RasterCompare.h"
 #include "support/TestSupport.h"
 
@@ -51,20 +52,13 @@ struct Job {
 
 // The pages of a job as the cairo renderer makes them, one PDF per document.
 QStringList renderJob(const Job& job, const QByteArray& exercise, const QString& folder) {
-  PrintSettings settings;
-  settings.templateIndex = job.templateIndex;
-  settings.paper = job.paper;
-  settings.answers = job.answers;
-  settings.practiceSquares = job.practiceSquares;
-  settings.workingCopy = exercise;
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
-  RecordingOutput output;
-  if (!RunPrintJob(settings, surface, dialog, output).ok) return {};
+  std::vector<Document> documents;
+  if (!recordJob(jobSettings(job.templateIndex, job.paper, job.answers, job.practiceSquares, exercise), &documents).ok)
+    return {};
   QStringList files;
-  for (size_t d = 0; d < output.received.size(); ++d) {
+  for (size_t d = 0; d < documents.size(); ++d) {
     const QString path = numberedPdfPath(QStringLiteral("%1/%2-new.pdf").arg(folder, job.name()), int(d));
-    writeAll(path, renderPdf(output.received[d]));
+    writeAll(path, renderPdf(documents[d]));
     files << path;
   }
   return files;

@@ -6,6 +6,7 @@
 #include "data/Cp932.h"
 #include "print/PageRenderer.h"
 #include "job/PrintJob.h"
+#include "support/JobSupport.h"
 #include "support/TestSupport.h"
 
 
@@ -25,17 +26,9 @@ QByteArray exerciseWithTitle(const QString& title) {
 
 std::vector<Document> runJob(const QByteArray& data, int templateIndex, Paper paper, AnswerOption answers,
                              bool practiceSquares) {
-  PrintSettings settings;
-  settings.templateIndex = templateIndex;
-  settings.paper = paper;
-  settings.answers = answers;
-  settings.practiceSquares = practiceSquares;
-  settings.workingCopy = data + "\r\n";
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
-  RecordingOutput output;
-  EXPECT_TRUE(RunPrintJob(settings, surface, dialog, output).ok);
-  return output.received;
+  std::vector<Document> documents;
+  EXPECT_TRUE(recordJob(jobSettings(templateIndex, paper, answers, practiceSquares, data + "\r\n"), &documents).ok);
+  return documents;
 }
 
 TextOp textAt(double x, double y, const QString& text, double sizePt = 12) {
