@@ -26,7 +26,7 @@ AboutBox::AboutBox(QWidget* parent)
   placeLabel(this, QStringLiteral("Label2"), QStringLiteral("Quillet"),
              lookFont(LookFont::TimesRoman, 20.25, false, /*italic=*/true), QColor(0, 0, 255), 104, 64, 233,
              Qt::AlignHCenter);
-  placeLabel(this, QStringLiteral("Label3"), QString::fromLatin1(kVersionText),
+  placeLabel(this, QStringLiteral("Label3"), versionText(),
              lookFont(LookFont::TimesRoman, 13.5), Qt::black, 104, 96, 233, Qt::AlignHCenter);
 
   command1_ = new QPushButton(QStringLiteral("OK"), this);

@@ -7,6 +7,7 @@
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
 #include "app/widgets/PanelStatusBar.h"
+#include "job/TemplateCatalogue.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -306,12 +307,12 @@ TEST_F(MainWindowTest, LoadFillsTheTemplateListAndResetsEverySetting) {
   ASSERT_TRUE(window().load());
   EXPECT_EQ(templates->count(), 9);
   EXPECT_EQ(templates->currentIndex(), 0);
-  const PrintSettings settings = window().printSettings();
+  const PrintRequest settings = window().printRequest();
   EXPECT_EQ(settings.templateIndex, 0);
   EXPECT_EQ(settings.paper, Paper::A4);
   EXPECT_EQ(settings.answers, AnswerOption::None);
   EXPECT_FALSE(settings.practiceSquares);
-  EXPECT_EQ(settings.dataFolder, QDir::currentPath());
+  EXPECT_FALSE(window().exercise().isLoaded());
   EXPECT_TRUE(control<QRadioButton>(window(), "Option5")->isChecked());
   EXPECT_TRUE(control<QRadioButton>(window(), "Option1")->isChecked());
   EXPECT_EQ(control<QLineEdit>(window(), "Text1")->text(), QStringLiteral("*.DAT"));
@@ -324,7 +325,7 @@ TEST_F(MainWindowTest, SettingsAreReadFromTheControls) {
   control<QRadioButton>(window(), "Option7")->setChecked(true);
   control<QRadioButton>(window(), "Option4")->setChecked(true);
   control<QCheckBox>(window(), "Check1")->setChecked(true);
-  const PrintSettings settings = window().printSettings();
+  const PrintRequest settings = window().printRequest();
   EXPECT_EQ(settings.templateIndex, 7);
   EXPECT_EQ(settings.paper, Paper::B5);
   EXPECT_EQ(settings.answers, AnswerOption::ReadWrite);
