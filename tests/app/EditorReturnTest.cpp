@@ -131,3 +131,30 @@ TEST_F(EditorReturnTest, CloseBoxLeavesTheMainWindowAsItWas) {
   EXPECT_EQ(control<QLineEdit>("Text1")->text(), QStringLiteral("k.dat"));
   EXPECT_FALSE(control<QPlainTextEdit>("Text2")->toPlainText().isEmpty());
 }
+
+TEST_F(EditorReturnTest, AfterASaveAndReturnTheSavedTextShowsAndPrints) {
+  f.messages.answer = true;  // yes, save
+  EditorDriver driver({
+      [](EditorWindow& editor) {
+        ASSERT_TRUE(editor.findChild<FileList*>(QStringLiteral("File1"))->selectFile(QStringLiteral("k.dat")));
+        auto* box = editor.findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+        QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
+        lines[0] = QStringLiteral("書き直した題");
+        box->setPlainText(lines.join(QLatin1Char('\n')));
+        editor.findChild<QAbstractButton*>(QStringLiteral("Command3"))->click();
+      },
+      [](EditorWindow& editor) { editor.findChild<QAbstractButton*>(QStringLiteral("Command2"))->click(); },
+  });
+  openDataEditor(f.window.get(), f.messages, reopen());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reopened > 0; }, 5000));
+  // Nothing claims to be loaded after the return, so nothing old prints.
+  EXPECT_FALSE(f.window->exercise().isLoaded());
+
+  auto* files = control<FileList>("File1");
+  files->refresh();
+  ASSERT_TRUE(files->selectFile(QStringLiteral("k.dat")));
+  EXPECT_TRUE(control<QPlainTextEdit>("Text2")->toPlainText().startsWith(QStringLiteral("書き直した題\n")));
+  control<QAbstractButton>("insatsu1")->click();
+  ASSERT_EQ(f.output.received.size(), 1u);
+  EXPECT_TRUE(describeDocuments(f.output.received).contains(QStringLiteral("書き直した題")));
+}

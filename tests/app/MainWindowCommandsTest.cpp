@@ -337,6 +337,7 @@ TEST_F(MainWindowCommandsTest, HelpEditorAndAboutReachTheirHooks) {
   menuItem("docme")->trigger();
   toolbarButton(8)->trigger();
   EXPECT_EQ(f.helpFiles, (QStringList{QStringLiteral("quillet.chm"), QStringLiteral("quillet.chm")}));
+  EXPECT_EQ(menuItem("docme")->shortcut(), QKeySequence(Qt::Key_F1));
 
   control<QAbstractButton>("Command3")->click();
   menuItem("hensyuume")->trigger();

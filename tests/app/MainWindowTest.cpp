@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -265,7 +267,8 @@ TEST_F(MainWindowTest, StatusBarShowsPrinterDateAndTime) {
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(bar->panel(n)->width(), widths[n - 1]) << n;
   EXPECT_EQ(bar->panelText(1), QString());
   EXPECT_EQ(bar->panelText(2), QStringLiteral("通常使うプリンタ ： TestPrinter"));
-  EXPECT_EQ(bar->panelText(3), PanelStatusBar::dateText());
+  EXPECT_EQ(bar->panelText(3), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$")).match(bar->panelText(3)).hasMatch());
   const QString time = bar->panelText(4);
   EXPECT_TRUE(time == PanelStatusBar::timeText() || !time.isEmpty()) << time.toStdString();
 }
