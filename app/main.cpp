@@ -3,8 +3,8 @@
 // program.
 
 #include "app/InfoOptions.h"
-#include "app/MainWindow.h"
-#include "app/QtPrinterDialog.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/printing/QtPrinterDialog.h"
 #include "app/SingleInstance.h"
 #include "app/ui/UserMessages.h"
 #include "app/ui/WindowPlacement.h"
@@ -14,7 +14,7 @@
 #include "app/splash/AboutBox.h"
 #include "app/splash/OpeningSplash.h"
 #include "app/splash/SplashFlow.h"
-#include "app/EditorFlow.h"
+#include "app/editor/EditorFlow.h"
 #include "app/editor/EditorSession.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "app/editor/EditorWindow.h"
 
 #include "app/ui/UserMessages.h"
-#include "app/widgets/FileList.h"
-#include "app/widgets/FolderTree.h"
+#include "app/browsing/FileList.h"
+#include "app/browsing/FolderTree.h"
 #include "data/DataDelete.h"
 #include "data/DataLoad.h"
 #include "data/DataSave.h"

@@ -2,9 +2,9 @@
 // the names, showing them in the file list, and the longest time the main
 // window stops answering while its lists open the folder.
 
-#include "app/MainWindow.h"
-#include "app/widgets/FileList.h"
-#include "app/widgets/FolderTree.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/browsing/FileList.h"
+#include "app/browsing/FolderTree.h"
 #include "SilentMessages.h"
 
 #include <benchmark/benchmark.h>

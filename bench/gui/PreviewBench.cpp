@@ -2,10 +2,10 @@
 // preview's pages repainted with the new job, for a three-page job shown at
 // 100 %. The median of the single changes is reported as median_ms.
 
-#include "app/MainWindow.h"
+#include "app/mainwindow/MainWindow.h"
 #include "app/preview/PageView.h"
 #include "app/preview/PreviewWindow.h"
-#include "app/widgets/FileList.h"
+#include "app/browsing/FileList.h"
 #include "SilentMessages.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // window is built, its load runs (printer name, template list, lists at the
 // current folder), and it is shown and painted once.
 
-#include "app/MainWindow.h"
+#include "app/mainwindow/MainWindow.h"
 #include "SilentMessages.h"
 
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 
 #include "app/editor/EditorTestSupport.h"
 
-#include "app/widgets/FileList.h"
-#include "app/EditorFlow.h"
+#include "app/browsing/FileList.h"
+#include "app/editor/EditorFlow.h"
 #include "app/editor/EditorSession.h"
 #include "support/TestSupport.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/preview/PageView.h"
 #include "app/preview/PreviewWindow.h"
-#include "app/widgets/FileList.h"
-#include "app/widgets/FolderTree.h"
+#include "app/browsing/FileList.h"
+#include "app/browsing/FolderTree.h"
 #include "data/FilePaths.h"
 #include "support/TestSupport.h"
 

@@ -3,10 +3,10 @@
 
 #include "MainWindowTestSupport.h"
 
-#include "app/widgets/BrowsingLists.h"
-#include "app/widgets/DriveList.h"
-#include "app/widgets/FileList.h"
-#include "app/widgets/FolderTree.h"
+#include "app/browsing/BrowsingLists.h"
+#include "app/browsing/DriveList.h"
+#include "app/browsing/FileList.h"
+#include "app/browsing/FolderTree.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

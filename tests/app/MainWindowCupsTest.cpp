@@ -4,7 +4,7 @@
 #include "support/CupsFixture.h"
 #include "MainWindowTestSupport.h"
 #include "app/printing/DefaultPrinter.h"
-#include "app/widgets/PanelStatusBar.h"
+#include "app/ui/PanelStatusBar.h"
 
 #include <gtest/gtest.h>
 

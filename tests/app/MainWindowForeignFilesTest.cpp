@@ -5,9 +5,9 @@
 
 #include "MainWindowTestSupport.h"
 
-#include "app/widgets/FileList.h"
-#include "app/widgets/FolderTree.h"
-#include "app/widgets/PanelStatusBar.h"
+#include "app/browsing/FileList.h"
+#include "app/browsing/FolderTree.h"
+#include "app/ui/PanelStatusBar.h"
 #include "data/Cp932.h"
 #include "data/FileNameBytes.h"
 #include "data/FilePaths.h"

@@ -3,7 +3,7 @@
 
 #include "MainWindowTestSupport.h"
 
-#include "app/QtPrinterDialog.h"
+#include "app/printing/QtPrinterDialog.h"
 
 #include <QAction>
 #include <QApplication>

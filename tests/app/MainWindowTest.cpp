@@ -3,10 +3,10 @@
 
 #include "MainWindowTestSupport.h"
 
-#include "app/widgets/DriveList.h"
-#include "app/widgets/FileList.h"
-#include "app/widgets/FolderTree.h"
-#include "app/widgets/PanelStatusBar.h"
+#include "app/browsing/DriveList.h"
+#include "app/browsing/FileList.h"
+#include "app/browsing/FolderTree.h"
+#include "app/ui/PanelStatusBar.h"
 #include "job/TemplateCatalogue.h"
 
 #include <QAbstractButton>

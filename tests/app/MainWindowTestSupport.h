@@ -2,7 +2,7 @@
 // A main window with recording stand-ins for the message boxes, the printer
 // dialog, the printer and the font dialog, opened in a folder of its own.
 
-#include "app/MainWindow.h"
+#include "app/mainwindow/MainWindow.h"
 #include "app/ui/UserMessages.h"
 #include "print/PrintOutput.h"
 

@@ -3,7 +3,7 @@
 
 #include "MainWindowTestSupport.h"
 
-#include "app/PracticeOptionsMenu.h"
+#include "app/mainwindow/PracticeOptionsMenu.h"
 #include "layouts/GuideLines.h"
 #include "support/TestSupport.h"
 

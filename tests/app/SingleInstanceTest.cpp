@@ -4,7 +4,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "app/SingleInstance.h"
-#include "app/widgets/PanelStatusBar.h"
+#include "app/ui/PanelStatusBar.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "EditorTestSupport.h"
 
-#include "app/widgets/FolderEntries.h"
+#include "app/browsing/FolderEntries.h"
 #include "data/Cp932.h"
 #include "data/FileNameBytes.h"
 #include "data/FilePaths.h"

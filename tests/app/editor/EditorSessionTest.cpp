@@ -3,8 +3,8 @@
 
 #include "EditorTestSupport.h"
 
-#include "app/widgets/FileList.h"
-#include "app/widgets/FolderTree.h"
+#include "app/browsing/FileList.h"
+#include "app/browsing/FolderTree.h"
 #include "app/editor/EditorSession.h"
 #include "app/editor/EditorWindow.h"
 #include "support/TestSupport.h"

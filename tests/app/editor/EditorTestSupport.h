@@ -4,8 +4,8 @@
 
 #include "app/MainWindowTestSupport.h"
 
-#include "app/widgets/FileList.h"
-#include "app/widgets/FolderTree.h"
+#include "app/browsing/FileList.h"
+#include "app/browsing/FolderTree.h"
 #include "app/editor/EditorWindow.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 
 #include "EditorTestSupport.h"
 
-#include "app/widgets/DriveList.h"
-#include "app/widgets/PictureButton.h"
+#include "app/browsing/DriveList.h"
+#include "app/ui/PictureButton.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "app/widgets/FolderTree.h"
+#include "app/browsing/FolderTree.h"
 
-#include "app/widgets/FolderModel.h"
+#include "app/browsing/FolderModel.h"
 #include "data/FileNameBytes.h"
 
 #include <QHeaderView>

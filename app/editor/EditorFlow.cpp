@@ -1,4 +1,4 @@
-#include "app/EditorFlow.h"
+#include "app/editor/EditorFlow.h"
 
 #include "app/editor/EditorSession.h"
 #include "app/splash/SplashFlow.h"

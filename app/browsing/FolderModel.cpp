@@ -1,6 +1,6 @@
-#include "app/widgets/FolderModel.h"
+#include "app/browsing/FolderModel.h"
 
-#include "app/widgets/FolderEntries.h"
+#include "app/browsing/FolderEntries.h"
 #include "data/FileNameBytes.h"
 
 #include <QApplication>

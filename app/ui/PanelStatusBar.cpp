@@ -1,4 +1,4 @@
-#include "app/widgets/PanelStatusBar.h"
+#include "app/ui/PanelStatusBar.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,13 +1,13 @@
 // The window load, and the load of a data file selected in the file list.
 
-#include "app/MainWindow.h"
+#include "app/mainwindow/MainWindow.h"
 
 #include "app/SingleInstance.h"
 #include "app/ui/UserMessages.h"
-#include "app/widgets/BrowsingLists.h"
-#include "app/widgets/FileList.h"
-#include "app/widgets/FolderTree.h"
-#include "app/widgets/PanelStatusBar.h"
+#include "app/browsing/BrowsingLists.h"
+#include "app/browsing/FileList.h"
+#include "app/browsing/FolderTree.h"
+#include "app/ui/PanelStatusBar.h"
 #include "data/DataLoad.h"
 #include "data/FileNameBytes.h"
 #include "job/TemplateCatalogue.h"

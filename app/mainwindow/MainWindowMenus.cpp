@@ -1,13 +1,13 @@
 // The menus and the toolbar of the main window, and which command each
 // button, menu item and toolbar button starts.
 
-#include "app/MainWindow.h"
+#include "app/mainwindow/MainWindow.h"
 
-#include "app/PracticeOptionsMenu.h"
+#include "app/mainwindow/PracticeOptionsMenu.h"
 
-#include "app/widgets/ClickableLabel.h"
-#include "app/widgets/FileList.h"
-#include "app/widgets/PictureButton.h"
+#include "app/ui/ClickableLabel.h"
+#include "app/browsing/FileList.h"
+#include "app/ui/PictureButton.h"
 
 #include <QMenuBar>
 #include <QToolBar>

@@ -4,7 +4,7 @@
 // started from them. Its controls carry the names the rest of the program
 // and the tests look them up by ("insatsu1", "youshi", "Option5", ...).
 
-#include "app/MainWindowServices.h"
+#include "app/mainwindow/MainWindowServices.h"
 #include "app/preview/PreviewJob.h"
 #include "data/Exercise.h"
 #include "job/PrintRequest.h"

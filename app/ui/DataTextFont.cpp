@@ -1,4 +1,4 @@
-#include "app/widgets/DataTextFont.h"
+#include "app/ui/DataTextFont.h"
 
 #include <QFontMetrics>
 #include <QStringList>

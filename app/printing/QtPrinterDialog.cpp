@@ -1,4 +1,4 @@
-#include "app/QtPrinterDialog.h"
+#include "app/printing/QtPrinterDialog.h"
 
 #include <QPageLayout>
 #include <QPrintDialog>

@@ -1,4 +1,4 @@
-#include "app/PracticeOptionsMenu.h"
+#include "app/mainwindow/PracticeOptionsMenu.h"
 
 #include <QAction>
 #include <QMenu>

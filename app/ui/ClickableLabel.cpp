@@ -1,4 +1,4 @@
-#include "app/widgets/ClickableLabel.h"
+#include "app/ui/ClickableLabel.h"
 
 #include <QMouseEvent>
 

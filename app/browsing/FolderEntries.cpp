@@ -1,4 +1,4 @@
-#include "app/widgets/FolderEntries.h"
+#include "app/browsing/FolderEntries.h"
 
 #include "data/FileNameBytes.h"
 

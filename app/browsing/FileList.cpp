@@ -1,6 +1,6 @@
-#include "app/widgets/FileList.h"
+#include "app/browsing/FileList.h"
 
-#include "app/widgets/FolderEntries.h"
+#include "app/browsing/FolderEntries.h"
 #include "data/FileNameBytes.h"
 
 #include <QFileSystemWatcher>

@@ -1,10 +1,10 @@
 // The commands of the main window: shuffle, font, print, exit and help.
 
-#include "app/MainWindow.h"
+#include "app/mainwindow/MainWindow.h"
 
 #include "app/ui/UserMessages.h"
-#include "app/widgets/FileList.h"
-#include "app/widgets/PanelStatusBar.h"
+#include "app/browsing/FileList.h"
+#include "app/ui/PanelStatusBar.h"
 #include "data/Shuffle.h"
 #include "print/FontResolver.h"
 #include "job/ComposeSheets.h"

@@ -1,4 +1,4 @@
-#include "app/MainWindowServices.h"
+#include "app/mainwindow/MainWindowServices.h"
 
 #include "app/ui/UserMessages.h"
 

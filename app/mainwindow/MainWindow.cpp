@@ -1,17 +1,17 @@
 // The main window's controls, at their places in the area below the menu
 // bar (toolbar and status bar included), in pixels at 96 dots per inch.
 
-#include "app/MainWindow.h"
+#include "app/mainwindow/MainWindow.h"
 
 #include "app/ui/WindowPlacement.h"
-#include "app/widgets/BrowsingLists.h"
-#include "app/widgets/ClickableLabel.h"
-#include "app/widgets/DataTextFont.h"
-#include "app/widgets/DriveList.h"
-#include "app/widgets/FileList.h"
-#include "app/widgets/FolderTree.h"
-#include "app/widgets/PanelStatusBar.h"
-#include "app/widgets/PictureButton.h"
+#include "app/browsing/BrowsingLists.h"
+#include "app/ui/ClickableLabel.h"
+#include "app/ui/DataTextFont.h"
+#include "app/browsing/DriveList.h"
+#include "app/browsing/FileList.h"
+#include "app/browsing/FolderTree.h"
+#include "app/ui/PanelStatusBar.h"
+#include "app/ui/PictureButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,14 +1,14 @@
 // The print preview and Save as PDF of the main window, and the changes of
 // settings that the open preview follows.
 
-#include "app/MainWindow.h"
+#include "app/mainwindow/MainWindow.h"
 
 #include "app/ui/UserMessages.h"
 #include "app/preview/PdfSave.h"
 #include "app/preview/PreviewWindow.h"
-#include "app/widgets/FolderTree.h"
-#include "app/widgets/PanelStatusBar.h"
-#include "app/widgets/PictureButton.h"
+#include "app/browsing/FolderTree.h"
+#include "app/ui/PanelStatusBar.h"
+#include "app/ui/PictureButton.h"
 #include "data/DataSave.h"
 #include "data/FileNameBytes.h"
 #include "job/ComposeSheets.h"

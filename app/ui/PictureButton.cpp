@@ -1,4 +1,4 @@
-#include "app/widgets/PictureButton.h"
+#include "app/ui/PictureButton.h"
 
 namespace quillet {
 

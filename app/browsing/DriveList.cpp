@@ -1,4 +1,4 @@
-#include "app/widgets/DriveList.h"
+#include "app/browsing/DriveList.h"
 
 #include <QAbstractItemView>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/render/PageImage.h"
+#include "app/preview/PageImage.h"
 
 #include "print/PageRaster.h"
 #include "print/PageRenderer.h"
