@@ -23,6 +23,8 @@ QString cliUsage() {
       "オプションはすべてのファイルにかかります。\n"
       "読めないファイルが一つでもあれば、そのファイル名を示し、\n"
       "何も書かずに終わります。\n"
+      "出力先にすでに PDF でないファイル（漢字データなど）があるときも、\n"
+      "そのファイル名を示して何も書きません（--force で置き換え）。\n"
       "\n"
       "オプション:\n"
       "  --template N          テンプレート 0〜8（既定 0）\n"
@@ -43,6 +45,9 @@ QString cliUsage() {
       "  --printer [QUEUE]     PDF の代わりにプリンターで印刷する（QUEUE を\n"
       "                        省くと既定のプリンター）。部数と向きはプリンターのみ\n"
       "  --each                データファイルごとに一つの PDF を書く\n"
+      "  --force               PDF でない既存のファイルも出力で置き換える\n"
+      "                        （データファイルと作業用ファイル quil.da1 は\n"
+      "                        どのときも置き換えない）\n"
       "  -h, --help            この説明を表示して終わる\n"
       "  --version             版を表示して終わる\n"
       "\n"
@@ -105,6 +110,8 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       takePrinterOption(arguments, &i, hasInlineValue ? std::optional<QString>(value) : std::nullopt, &options);
     } else if (arg == QStringLiteral("--each")) {
       options.each = true;
+    } else if (arg == QStringLiteral("--force")) {
+      options.force = true;
     } else if (arg == QStringLiteral("--template") || arg == QStringLiteral("--paper") ||
                arg == QStringLiteral("--answers") || arg == QStringLiteral("--font") ||
                arg == QStringLiteral("--copies") || arg == QStringLiteral("--orientation") ||

@@ -3,6 +3,7 @@
 #include "data/WorkingCopyReader.h"
 #include "layouts/KanjiToPractise.h"
 #include "layouts/Sheet.h"
+#include "layouts/TextMarks.h"
 #include "job/LayoutTables.h"
 
 #include <stdexcept>
@@ -88,7 +89,7 @@ void runSteps(const PrintSettings& settings, PrintSurface& surface, PrinterDialo
 
   WorkingCopyReader reader = openWorkingCopy(settings);
   surface.paper = settings.paper;
-  surface.title = exerciseTitle(settings);
+  surface.title = textWithoutMarks(exerciseTitle(settings));
   Sheet sheet(surface, settings.paper, &reader);
   surface.ScaleMode = 6;
   SelectPrintFont(surface, settings.chosenFontName);

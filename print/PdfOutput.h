@@ -35,6 +35,8 @@ class PdfFileOutput : public PrintOutput {
   QStringList writtenFiles() const { return written_; }
   // A file no job of this output may write over (the data file printed).
   void protect(const QString& path) { writer_.protect(path); }
+  // Whether a job may replace an existing file that is not a PDF.
+  void setNonPdfFiles(NonPdfFiles policy) { writer_.setNonPdfFiles(policy); }
 
  private:
   QString path_;
