@@ -45,7 +45,8 @@ void MainWindow::buildMenus() {
   edit->setObjectName(QStringLiteral("henme"));
   editorAction_ = menuItem(edit, "hensyuume", QStringLiteral("ﾃﾞｰﾀ編集(&E)"));
 
-  const PracticeOptionsMenu options = addPracticeOptionsMenu(bar);
+  const PracticeOptionsMenu options = addPracticeOptionsMenu(
+      bar, [this](const QString& problem) { services_.messages->tell(this, problem, MessageIcon::Warning); });
   guideLinesAction_ = options.guideLines;
   modelsAction_ = options.models;
 

@@ -54,7 +54,11 @@ QString cliUsage() {
       "例:\n"
       "  quillet-print --template 3 --answers print -o 1学期.pdf a.dat b.dat c.dat\n"
       "\n"
-      "  quillet-print --shuffle --seed 7 --each -o out *.dat\n");
+      "  quillet-print --shuffle --seed 7 --each -o out *.dat\n"
+      "\n"
+      "例の問題集（学年ごとに一つ）は /usr/share/quillet/examples にあります\n"
+      "（cmake --install では PREFIX/share/quillet/examples）。自分のフォルダに\n"
+      "コピーして、書き換えて使えます。\n");
 }
 
 QString cliVersion() {
