@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 
 #include "app/PracticeOptionsMenu.h"
+#include "app/ui/UserMessages.h"
 
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/FileList.h"

@@ -118,8 +118,9 @@ TEST(MainWindowForeignFiles, APipeNamedLikeASetIsRefusedAtOnce) {
   ASSERT_EQ(::mkfifo(pipe.constData(), 0644), 0);
   f.window->loadSelectedFile(QStringLiteral("pipe.dat"));
   ASSERT_EQ(f.messages.shown.size(), 1u);
-  EXPECT_TRUE(f.messages.shown[0].text.contains(QStringLiteral("pipe.dat」は名前付きパイプです")))
-      << f.messages.shown[0].text.toStdString();
+  EXPECT_TRUE(f.messages.shown[0].text.contains(QStringLiteral("「pipe.dat」"))) << f.messages.shown[0].text.toStdString();
+  EXPECT_TRUE(f.messages.shown[0].detail.contains(QStringLiteral("pipe.dat」は名前付きパイプです")))
+      << f.messages.shown[0].detail.toStdString();
   EXPECT_FALSE(QFile::exists(f.folder() + QLatin1Char('/') + QString::fromLatin1(kWorkingCopyName)));
 }
 

@@ -425,13 +425,13 @@ TEST_F(PreviewWindowTest, SaveAsPdfRefusesSetsAndWorkingCopies) {
   };
   const Case cases[] = {
       {"the working copy", f.dir.filePath(QStringLiteral("quil.da1")),
-       QStringLiteral("「quil.da1」はウィンドウの作業用ファイル")},
+       QStringLiteral("/quil.da1」はウィンドウの作業用ファイル")},
       {"a working copy not there yet", f.dir.filePath(QStringLiteral("sub/quil.da1")),
        QStringLiteral("作業用ファイル（quil.da1）の名前です")},
       {"the data file loaded", f.dir.filePath(QStringLiteral("grade3-kanji.dat")),
-       QStringLiteral("「grade3-kanji.dat」は PDF ではないファイルです")},
+       QStringLiteral("/grade3-kanji.dat」は PDF ではないファイルです")},
       {"another set", f.dir.filePath(QStringLiteral("other.dat")),
-       QStringLiteral("「other.dat」は PDF ではないファイルです")},
+       QStringLiteral("/other.dat」は PDF ではないファイルです")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

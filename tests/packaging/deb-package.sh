@@ -53,11 +53,14 @@ done
 # The examples as installed are sets the installed program prints.
 "$root/usr/bin/quillet-print" --answers print -o "$out/example.pdf" \
   "$root/usr/share/quillet/examples/grade3-kanji.dat" >/dev/null
-head -c 5 "$out/example.pdf" | grep -q '%PDF-'
-# Where they are is said in both programs' help and the manual page.
-"$root/usr/bin/quillet-print" --help | grep -q /usr/share/quillet/examples
-QT_QPA_PLATFORM=offscreen "$root/usr/bin/quillet" --help | grep -q /usr/share/quillet/examples
-zcat "$root/usr/share/man/man1/quillet-print.1.gz" | grep -q '/usr/share/quillet/examples'
+test "$(head -c 5 "$out/example.pdf")" = "%PDF-"
+# Where they are is said in both programs' help and the manual page. (Whole
+# outputs are captured before they are searched, as grep -q may stop early.)
+for text in "$("$root/usr/bin/quillet-print" --help)" \
+            "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/quillet" --help)" \
+            "$(zcat "$root/usr/share/man/man1/quillet-print.1.gz")"; do
+  grep -qF /usr/share/quillet/examples <<<"$text" || { echo "no word of the examples in: $text"; exit 1; }
+done
 
 lintian --fail-on error --tag-display-limit 0 "$deb"
 echo "package $deb: files, control fields, examples and lintian checked"
