@@ -17,7 +17,12 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
 
 using namespace quillet;
 using namespace quillet::test;
@@ -124,11 +129,20 @@ TEST(NeverOverASet, OutputsOntoSetsWorkingCopiesAndOtherFilesAreRefused) {
 TEST(OnlyRegularFilesAreSets, PipesSocketsAndDevicesAreRefusedAtOnce) {
   QTemporaryDir dir;
   writeAll(dir.filePath(QStringLiteral("a.dat")), sampleExerciseBytes());
-  const int made = std::system(
-      ("cd '" + dir.path().toUtf8() + "' && mkfifo pipe.dat && python3 -c \"import socket; "
-                                      "socket.socket(socket.AF_UNIX).bind('socket.dat')\"")
-          .constData());
-  ASSERT_EQ(made, 0);
+  const QByteArray folder = QFile::encodeName(dir.path());
+  ASSERT_EQ(::mkfifo((folder + "/pipe.dat").constData(), 0644), 0);
+  {
+    // A socket stays in the folder after the one that bound it is closed.
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = folder + "/socket.dat";
+    ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+  }
   struct Case {
     const char* what;
     QByteArray script;
