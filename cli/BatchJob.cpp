@@ -23,9 +23,8 @@ BatchResult writeOneFilesDocuments(const QString& outputPath, const FileDocument
   PdfFileOutput output(outputPath);
   protectUserFiles(output, printed.dataFile);
   output.setNonPdfFiles(nonPdf);
-  const std::vector<Document>& documents = printed.documents;
   QString error;
-  if (!output.deliver(documents, &error)) return failed(error);
+  if (!output.deliver(printed.documents, &error)) return failed(error);
   return {true, {}, output.writtenFiles(), {}};
 }
 
