@@ -19,38 +19,38 @@ namespace {
 BatchResult failed(const QString& message) { return {false, message, {}, {}}; }
 
 // A single file keeps its documents apart: OUT.pdf, OUT-2.pdf, as always.
-BatchResult writeOneFilesDocuments(const QString& outputPath, const FileDocuments& printed, NonPdfFiles nonPdf) {
+BatchResult writeOneFilesDocuments(const QString& outputPath, const FileDocuments& printed, bool force) {
   PdfFileOutput output(outputPath);
   protectUserFiles(output, printed.dataFile);
-  output.setNonPdfFiles(nonPdf);
+  applyForceOption(output, force);
   QString error;
   if (!output.deliver(printed.documents, &error)) return failed(error);
   return {true, {}, output.writtenFiles(), {}};
 }
 
 // Several files: one PDF with every page, file after file.
-BatchResult writeOnePdf(const QString& outputPath, const std::vector<FileDocuments>& printed, NonPdfFiles nonPdf) {
+BatchResult writeOnePdf(const QString& outputPath, const std::vector<FileDocuments>& printed, bool force) {
   std::vector<Document> all;
   for (const FileDocuments& file : printed) all.insert(all.end(), file.documents.begin(), file.documents.end());
   const QByteArray pdf = renderPdf(all);
   if (pdf.isEmpty()) return failed(QStringLiteral("PDF を作成できませんでした。"));
   JobFileWriter writer;
   for (const FileDocuments& file : printed) protectUserFiles(writer, file.dataFile);
-  writer.setNonPdfFiles(nonPdf);
+  applyForceOption(writer, force);
   QString error;
   if (!writer.write({JobFile{outputPath, pdf}}, &error)) return failed(error);
   return {true, {}, {outputPath}, {}};
 }
 
 // --each: one PDF per file in the folder, all renamed into place together.
-BatchResult writeEachPdf(const QString& folder, const std::vector<FileDocuments>& printed, NonPdfFiles nonPdf) {
+BatchResult writeEachPdf(const QString& folder, const std::vector<FileDocuments>& printed, bool force) {
   if (!isFolder(folder))
     return failed(QStringLiteral("出力先のフォルダ「%1」がありません。").arg(displayFileName(folder)));
   QStringList dataFiles;
   for (const FileDocuments& file : printed) dataFiles << file.dataFile;
   const QStringList paths = eachOutputPaths(folder, dataFiles);
   JobFileWriter writer;
-  writer.setNonPdfFiles(nonPdf);
+  applyForceOption(writer, force);
   std::vector<JobFile> files;
   for (size_t i = 0; i < printed.size(); ++i) {
     protectUserFiles(writer, printed[i].dataFile);
@@ -104,10 +104,10 @@ BatchResult runBatch(const CliOptions& options) {
     result.warnings = warnings;
     return result;
   }
-  const NonPdfFiles nonPdf = nonPdfFilesPolicy(options.force);
-  BatchResult result = options.each               ? writeEachPdf(options.outputPath, printed, nonPdf)
-                       : printed.size() == 1 ? writeOneFilesDocuments(options.outputPath, printed.front(), nonPdf)
-                                             : writeOnePdf(options.outputPath, printed, nonPdf);
+  const QString& out = options.outputPath;
+  BatchResult result = options.each          ? writeEachPdf(out, printed, options.force)
+                       : printed.size() == 1 ? writeOneFilesDocuments(out, printed.front(), options.force)
+                                             : writeOnePdf(out, printed, options.force);
   result.warnings = warnings;
   // Texts that run off the paper, once the PDFs are written, file by file.
   if (result.ok) {

@@ -8,6 +8,8 @@
 namespace quillet {
 namespace {
 
+QString forceAdvice() { return QStringLiteral("（置き換えてよいときは --force を付けて下さい。）"); }
+
 QString workingCopyBeside(const QString& dataFile) {
   return fullPath(QFileInfo(dataFile).path(), QString::fromLatin1(kWorkingCopyName));
 }
@@ -24,7 +26,13 @@ void protectUserFiles(JobFileWriter& writer, const QString& dataFile) {
   writer.protect(workingCopyBeside(dataFile));
 }
 
-NonPdfFiles nonPdfFilesPolicy(bool force) { return force ? NonPdfFiles::Replace : NonPdfFiles::Refuse; }
+void applyForceOption(JobFileWriter& writer, bool force) {
+  writer.setNonPdfFiles(force ? NonPdfFiles::Replace : NonPdfFiles::Refuse, forceAdvice());
+}
+
+void applyForceOption(PdfFileOutput& output, bool force) {
+  output.setNonPdfFiles(force ? NonPdfFiles::Replace : NonPdfFiles::Refuse, forceAdvice());
+}
 
 bool writesToStandardOutput(const QString& outputPath) {
   return outputPath == QLatin1String(kStandardOutputPath);

@@ -15,8 +15,10 @@ class PdfFileOutput;
 void protectUserFiles(PdfFileOutput& output, const QString& dataFile);
 void protectUserFiles(JobFileWriter& writer, const QString& dataFile);
 
-// --force: what the output may do with an existing file that is not a PDF.
-NonPdfFiles nonPdfFilesPolicy(bool force);
+// --force: whether the output may replace an existing file that is not a
+// PDF; without it the refusal says how to allow it.
+void applyForceOption(JobFileWriter& writer, bool force);
+void applyForceOption(PdfFileOutput& output, bool force);
 
 // "-o -": the PDF goes to standard output, so nothing else may.
 bool writesToStandardOutput(const QString& outputPath);

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   CliOutput output(options);
   if (PdfFileOutput* pdf = output.pdfOutput()) {
     protectUserFiles(*pdf, options.dataFile);
-    pdf->setNonPdfFiles(nonPdfFilesPolicy(options.force));
+    applyForceOption(*pdf, options.force);
   }
   OverflowWarningOutput checked(output.output());
   QStringList warnings;

@@ -48,8 +48,11 @@ class JobFileWriter {
   // The job must never write over this file, by any name that leads to it.
   void protect(const QString& path) { protected_ << path; }
   // Whether an existing file that is not a PDF may be replaced (refused
-  // unless the user asked for it).
-  void setNonPdfFiles(NonPdfFiles policy) { nonPdf_ = policy; }
+  // unless the user asked for it), and what the refusal advises.
+  void setNonPdfFiles(NonPdfFiles policy, const QString& advice = {}) {
+    nonPdf_ = policy;
+    nonPdfAdvice_ = advice;
+  }
 
   // Writes every file or none. On failure *error says which file and why.
   bool write(const std::vector<JobFile>& files, QString* error);
@@ -57,6 +60,7 @@ class JobFileWriter {
  private:
   QStringList protected_;
   NonPdfFiles nonPdf_ = NonPdfFiles::Refuse;
+  QString nonPdfAdvice_;
 };
 
 }  // namespace quillet

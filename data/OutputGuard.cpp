@@ -36,7 +36,8 @@ bool holdsPdfOrNothing(const QByteArray& path) {
   return got == kStartLength && QByteArrayView(start, kStartLength) == QByteArrayView(kPdfStart);
 }
 
-QString outputRefusal(const QString& shownPath, const QByteArray& target, NonPdfFiles nonPdf) {
+QString outputRefusal(const QString& shownPath, const QByteArray& target, NonPdfFiles nonPdf,
+                      const QString& advice) {
   const QString shown = displayFileName(shownPath);
   if (isWorkingCopyName(encodeFileName(shownPath)) || isWorkingCopyName(target))
     return QStringLiteral("「%1」はウィンドウの作業用ファイル（%2）の名前です。PDF をここに書くと、"
@@ -48,8 +49,8 @@ QString outputRefusal(const QString& shownPath, const QByteArray& target, NonPdf
   if (::stat(target.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
   if (holdsPdfOrNothing(target)) return {};
   return QStringLiteral("「%1」は PDF ではないファイルです（漢字データなど、別の中身があります）。"
-                        "上書きすると元に戻せないため、何も書き込んでいません。別のファイル名を指定して下さい。")
-      .arg(shown);
+                        "上書きすると元に戻せないため、何も書き込んでいません。別のファイル名を指定して下さい。%2")
+      .arg(shown, advice);
 }
 
 }  // namespace quillet

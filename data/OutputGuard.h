@@ -24,7 +24,10 @@ bool isWorkingCopyName(QByteArrayView path);
 bool holdsPdfOrNothing(const QByteArray& path);
 
 // Why the output shownPath (really written at target, links followed) may
-// not be written; empty when it may. target need not exist yet.
-QString outputRefusal(const QString& shownPath, const QByteArray& target, NonPdfFiles nonPdf);
+// not be written; empty when it may. target need not exist yet. A refused
+// non-PDF file's message ends with advice (how the caller's user may allow
+// it), when given.
+QString outputRefusal(const QString& shownPath, const QByteArray& target, NonPdfFiles nonPdf,
+                      const QString& advice = {});
 
 }  // namespace quillet

@@ -73,7 +73,11 @@ TEST(NeverOverASet, OutputsOntoSetsWorkingCopiesAndOtherFilesAreRefused) {
       {"a working copy, even with --force", "\"$Q\" --force -o sub/quil.da1 a.dat b.dat", 1, workingCopy, {}},
       {"a link to a working copy", "ln -s sub/quil.da1 l.pdf && \"$Q\" --force -o l.pdf a.dat", 1, workingCopy,
        {QStringLiteral("l.pdf")}},
-      {"another set", "\"$Q\" -o other-set.dat a.dat", 1, QStringLiteral("「other-set.dat」") + notPdf, {}},
+      {"another set", "\"$Q\" -o other-set.dat a.dat", 1,
+       QStringLiteral("「other-set.dat」") + notPdf + QStringLiteral("（漢字データなど、別の中身があります）。上書きすると"
+                                                                "元に戻せないため、何も書き込んでいません。別のファイル名を"
+                                                                "指定して下さい。（置き換えてよいときは --force を付けて下さい。）"),
+       {}},
       {"another set, batch form", "\"$Q\" -o other-set.dat a.dat b.dat", 1, notPdf, {}},
       {"a set in UTF-8 named .pdf", "\"$Q\" -o notes.pdf a.dat", 1, QStringLiteral("「notes.pdf」") + notPdf, {}},
       {"a set at the answer copy's name", "\"$Q\" --answers print -o new.pdf a.dat", 1,
