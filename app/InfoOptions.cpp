@@ -24,7 +24,11 @@ constexpr char kWindowUsage[] =
     "例:\n"
     "  quillet\n"
     "\n"
-    "  quillet-print --template 0 --answers print -o 1学期.pdf a.dat b.dat\n";
+    "  quillet-print --template 0 --answers print -o 1学期.pdf a.dat b.dat\n"
+    "\n"
+    "例の問題集（学年ごとに一つ）は /usr/share/quillet/examples にあります。\n"
+    "ウィンドウは選んだデータの横に作業用ファイル quil.da1 を作るので、\n"
+    "自分のフォルダにコピーしてから開いて下さい。\n";
 
 
 }  // namespace

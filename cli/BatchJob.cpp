@@ -1,6 +1,7 @@
 #include "cli/BatchJob.h"
 
 #include "cli/FileJob.h"
+#include "cli/OutputTarget.h"
 #include "data/FileNameBytes.h"
 #include "data/JobFiles.h"
 #include "data/Shuffle.h"
@@ -18,37 +19,41 @@ namespace {
 BatchResult failed(const QString& message) { return {false, message, {}, {}}; }
 
 // A single file keeps its documents apart: OUT.pdf, OUT-2.pdf, as always.
-BatchResult writeOneFilesDocuments(const QString& outputPath, const std::vector<Document>& documents) {
+BatchResult writeOneFilesDocuments(const QString& outputPath, const FileDocuments& printed, bool force) {
   PdfFileOutput output(outputPath);
+  protectUserFiles(output, printed.dataFile);
+  applyForceOption(output, force);
   QString error;
-  if (!output.deliver(documents, &error)) return failed(error);
+  if (!output.deliver(printed.documents, &error)) return failed(error);
   return {true, {}, output.writtenFiles(), {}};
 }
 
 // Several files: one PDF with every page, file after file.
-BatchResult writeOnePdf(const QString& outputPath, const std::vector<FileDocuments>& printed) {
+BatchResult writeOnePdf(const QString& outputPath, const std::vector<FileDocuments>& printed, bool force) {
   std::vector<Document> all;
   for (const FileDocuments& file : printed) all.insert(all.end(), file.documents.begin(), file.documents.end());
   const QByteArray pdf = renderPdf(all);
   if (pdf.isEmpty()) return failed(QStringLiteral("PDF を作成できませんでした。"));
   JobFileWriter writer;
-  for (const FileDocuments& file : printed) writer.protect(file.dataFile);
+  for (const FileDocuments& file : printed) protectUserFiles(writer, file.dataFile);
+  applyForceOption(writer, force);
   QString error;
   if (!writer.write({JobFile{outputPath, pdf}}, &error)) return failed(error);
   return {true, {}, {outputPath}, {}};
 }
 
 // --each: one PDF per file in the folder, all renamed into place together.
-BatchResult writeEachPdf(const QString& folder, const std::vector<FileDocuments>& printed) {
+BatchResult writeEachPdf(const QString& folder, const std::vector<FileDocuments>& printed, bool force) {
   if (!isFolder(folder))
     return failed(QStringLiteral("出力先のフォルダ「%1」がありません。").arg(displayFileName(folder)));
   QStringList dataFiles;
   for (const FileDocuments& file : printed) dataFiles << file.dataFile;
   const QStringList paths = eachOutputPaths(folder, dataFiles);
   JobFileWriter writer;
+  applyForceOption(writer, force);
   std::vector<JobFile> files;
   for (size_t i = 0; i < printed.size(); ++i) {
-    writer.protect(printed[i].dataFile);
+    protectUserFiles(writer, printed[i].dataFile);
     const QByteArray pdf = renderPdf(printed[i].documents);
     if (pdf.isEmpty())
       return failed(QStringLiteral("「%1」の PDF を作成できませんでした。").arg(displayFileName(printed[i].dataFile)));
@@ -99,9 +104,10 @@ BatchResult runBatch(const CliOptions& options) {
     result.warnings = warnings;
     return result;
   }
-  BatchResult result = options.each               ? writeEachPdf(options.outputPath, printed)
-                       : printed.size() == 1 ? writeOneFilesDocuments(options.outputPath, printed.front().documents)
-                                             : writeOnePdf(options.outputPath, printed);
+  const QString& out = options.outputPath;
+  BatchResult result = options.each          ? writeEachPdf(out, printed, options.force)
+                       : printed.size() == 1 ? writeOneFilesDocuments(out, printed.front(), options.force)
+                                             : writeOnePdf(out, printed, options.force);
   result.warnings = warnings;
   // Texts that run off the paper, once the PDFs are written, file by file.
   if (result.ok) {

@@ -25,6 +25,8 @@ QString cliUsage() {
       "オプションはすべてのファイルにかかります。\n"
       "読めないファイルが一つでもあれば、そのファイル名を示し、\n"
       "何も書かずに終わります。\n"
+      "出力先にすでに PDF でないファイル（漢字データなど）があるときも、\n"
+      "そのファイル名を示して何も書きません（--force で置き換え）。\n"
       "\n"
       "オプション:\n"
       "  --template N          テンプレート 0〜%1（既定 0）\n"
@@ -45,13 +47,20 @@ QString cliUsage() {
       "  --printer [QUEUE]     PDF の代わりにプリンターで印刷する（QUEUE を\n"
       "                        省くと既定のプリンター）。部数と向きはプリンターのみ\n"
       "  --each                データファイルごとに一つの PDF を書く\n"
+      "  --force               PDF でない既存のファイルも出力で置き換える\n"
+      "                        （データファイルと作業用ファイル quil.da1 は\n"
+      "                        どのときも置き換えない）\n"
       "  -h, --help            この説明を表示して終わる\n"
       "  --version             版を表示して終わる\n"
       "\n"
       "例:\n"
       "  quillet-print --template 3 --answers print -o 1学期.pdf a.dat b.dat c.dat\n"
       "\n"
-      "  quillet-print --shuffle --seed 7 --each -o out *.dat\n")
+      "  quillet-print --shuffle --seed 7 --each -o out *.dat\n"
+      "\n"
+      "例の問題集（学年ごとに一つ）は /usr/share/quillet/examples にあります\n"
+      "（cmake --install では PREFIX/share/quillet/examples）。自分のフォルダに\n"
+      "コピーして、書き換えて使えます。\n")
       .arg(templateCount() - 1);
 }
 
@@ -146,6 +155,8 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       takePrinterOption(arguments, &i, hasInlineValue ? std::optional<QString>(value) : std::nullopt, &options);
     } else if (arg == QStringLiteral("--each")) {
       options.each = true;
+    } else if (arg == QStringLiteral("--force")) {
+      options.force = true;
     } else if (arg == QStringLiteral("--template") || arg == QStringLiteral("--paper") ||
                arg == QStringLiteral("--answers") || arg == QStringLiteral("--font") ||
                arg == QStringLiteral("--copies") || arg == QStringLiteral("--orientation") ||

@@ -72,7 +72,10 @@ int main(int argc, char** argv) {
 
   if (options.seed) seedShuffleGenerator(*options.seed);  // as the batch does
   CliOutput output(options);
-  if (PdfFileOutput* pdf = output.pdfOutput()) protectUserFiles(*pdf, options.dataFile);
+  if (PdfFileOutput* pdf = output.pdfOutput()) {
+    protectUserFiles(*pdf, options.dataFile);
+    applyForceOption(*pdf, options.force);
+  }
   OverflowWarningOutput checked(output.output());
   QStringList warnings;
   const bool printed = runFileJob(options, options.dataFile, shuffleGenerator(), checked, &warnings, &error);

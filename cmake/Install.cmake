@@ -22,6 +22,16 @@ if(TARGET quillet_help)
   install(FILES ${PROJECT_BINARY_DIR}/quillet.chm DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet)
 endif()
 
+# The example sets, one per grade band, to copy and start from. Both
+# programs' --help, their manual pages, the help file and the README say
+# where they are.
+install(FILES
+          ${PROJECT_SOURCE_DIR}/examples/grade1-kanji.dat
+          ${PROJECT_SOURCE_DIR}/examples/grade2-writing.dat
+          ${PROJECT_SOURCE_DIR}/examples/grade3-kanji.dat
+          ${PROJECT_SOURCE_DIR}/examples/grade5-kanji.dat
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet/examples)
+
 # The menu entry, its icon, the software-centre metadata and the one file
 # type that is ours. They belong to the window program.
 if(TARGET quillet)
@@ -98,10 +108,17 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Fonts the worksheets and the windows are set in, and the Qt parts loaded
-# at run time rather than linked (the display plugins, the SVG icons), and
-# libcups2, which the printer output loads when it first prints.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-qpa-plugins, libqt6svg6, libcups2")
+# Fonts the worksheets and the windows are set in, the stroke-order font the
+# models of the practice squares are drawn in (without it --models draws
+# none), the Qt parts loaded at run time rather than linked (the display
+# plugins, the SVG icons), and libcups2, which the printer output loads when
+# it first prints.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-kanjistrokeorders, qt6-qpa-plugins, libqt6svg6, libcups2")
+# The fonts that suit pupils (the README's table): textbook-style forms and
+# the universal-design faces. They appear in the font dialog like any other.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-klee, fonts-morisawa-bizud-gothic, fonts-morisawa-bizud-mincho, fonts-ipaexfont-gothic, fonts-ipaexfont-mincho")
 # CPack indents each line of the long description; it does not wrap them.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Quillet prints kanji worksheets for elementary school in vertical Japanese."

@@ -1,5 +1,6 @@
 #include "data/AtomicFile.h"
 
+#include "data/FileKinds.h"
 #include "data/FileNameBytes.h"
 #include "data/SystemErrors.h"
 
@@ -101,14 +102,26 @@ bool readSmallFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QStr
     if (error) *error = QStringLiteral("「%1」はフォルダです。").arg(shown);
     return false;
   }
-  // Opened on the name's own bytes (see FileNameBytes.h).
-  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (!S_ISREG(info.st_mode)) {
+    if (error) *error = notARegularFileMessage(shown, info.st_mode);
+    return false;
+  }
+  // Opened on the name's own bytes (see FileNameBytes.h), without waiting:
+  // the name may have become a pipe since it was looked at, and what was
+  // opened is looked at again before a byte is read.
+  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
     if (error) *error = QStringLiteral("「%1」を読み込めません（%2）。").arg(shown, systemError(errno));
     return false;
   }
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    ::close(fd);
+    if (error) *error = notARegularFileMessage(shown, opened.st_mode);
+    return false;
+  }
   // Read one byte past the limit so that growing or special files are caught too.
-  QByteArray data(qsizetype(std::min<qint64>(maxBytes + 1, info.st_size > 0 ? info.st_size + 1 : 4096)),
+  QByteArray data(qsizetype(std::min<qint64>(maxBytes + 1, opened.st_size > 0 ? opened.st_size + 1 : 4096)),
                   Qt::Uninitialized);
   qsizetype got = 0;
   for (;;) {

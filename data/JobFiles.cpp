@@ -2,6 +2,7 @@
 
 #include "data/AtomicFile.h"
 #include "data/FileNameBytes.h"
+#include "data/JobLock.h"
 #include "data/SystemErrors.h"
 
 #include <cerrno>
@@ -188,6 +189,8 @@ bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
                         .arg(displayFileName(file.path)));
       if (!S_ISREG(info.st_mode)) planned.method = WriteMethod::Direct;
     }
+    if (const QString refusal = outputRefusal(file.path, planned.target, nonPdf_, nonPdfAdvice_); !refusal.isEmpty())
+      return fail(refusal);
     plan.push_back(planned);
   }
 
@@ -204,7 +207,15 @@ bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
     removeTemporaries(plan);
     return fail(cannotWrite(file.shownPath, systemErrorText(failure)));
   }
-  // Then what cannot be undone, each written whole from memory.
+  // Then what cannot be undone, each written whole from memory, while no
+  // other job writes into the same place.
+  std::optional<JobLock> lock;
+  for (const PlannedFile& file : plan) {
+    if (file.method == WriteMethod::ReplaceByRename || file.method == WriteMethod::InPlace) {
+      lock.emplace(file.target);
+      break;
+    }
+  }
   for (PlannedFile& file : plan) {
     int failure = 0;
     switch (file.method) {

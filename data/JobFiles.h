@@ -14,9 +14,14 @@
 //  - "-": the standard output;
 //  - a writable file in a folder that cannot take a temporary file: written in
 //    place (see writeInPlace in the .cpp for why and when).
-// A folder standing at an output path, and an output path that is one of the
-// protected files (the data file being printed, its working copy), fail the
-// job before anything is written.
+// A folder standing at an output path, an output path that is one of the
+// protected files (the data file being printed, its working copy), and one
+// that OutputGuard.h refuses (the working copy's name, an existing file that
+// is not a PDF) fail the job before anything is written. The irreversible
+// part, from the first write in place to the last rename, runs under a
+// JobLock, so two jobs writing the same paths at once leave one job's files.
+
+#include "data/OutputGuard.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,12 +47,20 @@ class JobFileWriter {
  public:
   // The job must never write over this file, by any name that leads to it.
   void protect(const QString& path) { protected_ << path; }
+  // Whether an existing file that is not a PDF may be replaced (refused
+  // unless the user asked for it), and what the refusal advises.
+  void setNonPdfFiles(NonPdfFiles policy, const QString& advice = {}) {
+    nonPdf_ = policy;
+    nonPdfAdvice_ = advice;
+  }
 
   // Writes every file or none. On failure *error says which file and why.
   bool write(const std::vector<JobFile>& files, QString* error);
 
  private:
   QStringList protected_;
+  NonPdfFiles nonPdf_ = NonPdfFiles::Refuse;
+  QString nonPdfAdvice_;
 };
 
 }  // namespace quillet

@@ -14,19 +14,43 @@ bool isUtf16(TextEncoding encoding) {
   return encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be;
 }
 
-// Valid UTF-8 with at least one sequence of two or more bytes. Code page 932
-// text is rarely also valid UTF-8: its lead bytes 0x81-0x9F are UTF-8 trail
-// bytes, which cannot start a sequence.
-bool isMultiByteUtf8(QByteArrayView bytes) {
-  bool multiByte = false;
+// What the bytes say about UTF-8: how many sequences of two or more bytes
+// are valid, and how many bytes fit no sequence. Code page 932 text is
+// rarely valid UTF-8: its lead bytes 0x81-0x9F are UTF-8 trail bytes, which
+// cannot start a sequence.
+struct Utf8Evidence {
+  qsizetype multiByteSequences = 0;
+  qsizetype invalidBytes = 0;
+};
+
+Utf8Evidence utf8Evidence(QByteArrayView bytes) {
+  Utf8Evidence evidence;
   for (qsizetype i = 0; i < bytes.size();) {
     char32_t codePoint = 0;
     const int length = utf8SequenceLength(bytes, i, &codePoint);
-    if (length == 0) return false;
-    multiByte = multiByte || length > 1;
+    if (length == 0) {
+      ++evidence.invalidBytes;
+      ++i;
+      continue;
+    }
+    if (length > 1) ++evidence.multiByteSequences;
     i += length;
   }
-  return multiByte;
+  return evidence;
+}
+
+// A UTF-8 file with a stray byte (or cut in the middle of its last
+// character) is still a UTF-8 file: read as code page 932 its every kana and
+// kanji turns into mojibake with many unreadable places, while read as
+// UTF-8 only the stray bytes are. UTF-8 wins when it has more good
+// multi-byte sequences than bad bytes and code page 932 finds more than
+// twice as many bad places; a code page 932 file, which as UTF-8 is bad at
+// nearly every lead byte, never does.
+bool isUtf8WithAFewBadBytes(QByteArrayView bytes, const Utf8Evidence& evidence) {
+  if (evidence.multiByteSequences <= evidence.invalidBytes) return false;
+  QList<qsizetype> cp932Marks;
+  cp932::decodeMarking(bytes, QChar(kUnreadableMark), &cp932Marks);
+  return cp932Marks.size() > 2 * evidence.invalidBytes;
 }
 
 char16_t unitAt(QByteArrayView bytes, qsizetype i, TextEncoding encoding) {
@@ -91,8 +115,9 @@ TextEncoding detectTextEncoding(QByteArrayView bytes) {
   if (bytes.startsWith(kUtf8Bom)) return TextEncoding::Utf8WithBom;
   if (bytes.startsWith(kUtf16LeBom)) return TextEncoding::Utf16Le;
   if (bytes.startsWith(kUtf16BeBom)) return TextEncoding::Utf16Be;
-  if (isMultiByteUtf8(bytes)) return TextEncoding::Utf8;
-  return TextEncoding::Cp932;
+  const Utf8Evidence evidence = utf8Evidence(bytes);
+  if (evidence.invalidBytes == 0) return evidence.multiByteSequences > 0 ? TextEncoding::Utf8 : TextEncoding::Cp932;
+  return isUtf8WithAFewBadBytes(bytes, evidence) ? TextEncoding::Utf8 : TextEncoding::Cp932;
 }
 
 QByteArray byteOrderMark(TextEncoding encoding) {

@@ -21,8 +21,9 @@ inline constexpr char16_t kUnreadableMark = u'〓';
 
 // UTF-8 when the bytes start with its byte order mark, or are valid UTF-8
 // holding at least one multi-byte sequence (pure ASCII reads the same either
-// way); UTF-16 when they start with its byte order mark; otherwise code page
-// 932.
+// way), or are UTF-8 apart from a few bytes that code page 932 would read
+// far worse (see the .cpp); UTF-16 when they start with its byte order mark;
+// otherwise code page 932.
 TextEncoding detectTextEncoding(QByteArrayView bytes);
 
 // The byte order mark the encoding writes at the start of a file (empty for

@@ -4,6 +4,7 @@
 #include "job/TemplateCatalogue.h"
 #include "layouts/KanjiToPractise.h"
 #include "layouts/Sheet.h"
+#include "layouts/TextMarks.h"
 
 #include <stdexcept>
 
@@ -83,7 +84,7 @@ void drawDocuments(const Exercise& exercise, const PrintRequest& request, PrintS
   if (!entry) throw std::invalid_argument("テンプレートの番号が正しくありません。");
   setUpPrinter(surface, request);
   surface.paper = request.paper;
-  surface.title = exerciseTitle(exercise);
+  surface.title = textWithoutMarks(exerciseTitle(exercise));
 
   ExerciseReader reader(exercise);
   Sheet sheet(surface, request.paper, &reader);

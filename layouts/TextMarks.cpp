@@ -101,4 +101,6 @@ MarkedText parseTextMarks(const QString& line) {
   return result;
 }
 
+QString textWithoutMarks(const QString& line) { return parseTextMarks(line).text; }
+
 }  // namespace quillet

@@ -20,6 +20,10 @@ struct MarkedText {
 
 MarkedText parseTextMarks(const QString& line);
 
+// The line as it is printed, without its marks: "｜漢字《かんじ》テスト" is
+// "漢字テスト". For where a line is named rather than drawn (a PDF's title).
+QString textWithoutMarks(const QString& line);
+
 // Whether c belongs to the run that an unbarred ruby covers: ideographs,
 // 々, 〆 and ヶ.
 bool isRubyBaseCharacter(char32_t c);

@@ -35,6 +35,9 @@ class PdfFileOutput : public PrintOutput {
   QStringList writtenFiles() const { return written_; }
   // A file no job of this output may write over (the data file printed).
   void protect(const QString& path) { writer_.protect(path); }
+  // Whether a job may replace an existing file that is not a PDF, and what
+  // the refusal advises.
+  void setNonPdfFiles(NonPdfFiles policy, const QString& advice = {}) { writer_.setNonPdfFiles(policy, advice); }
 
  private:
   QString path_;

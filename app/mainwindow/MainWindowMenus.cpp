@@ -4,6 +4,7 @@
 #include "app/mainwindow/MainWindow.h"
 
 #include "app/mainwindow/PracticeOptionsMenu.h"
+#include "app/ui/UserMessages.h"
 
 #include "app/ui/ClickableLabel.h"
 #include "app/browsing/FileList.h"
@@ -45,7 +46,8 @@ void MainWindow::buildMenus() {
   edit->setObjectName(QStringLiteral("henme"));
   editorAction_ = menuItem(edit, "hensyuume", QStringLiteral("ﾃﾞｰﾀ編集(&E)"));
 
-  const PracticeOptionsMenu options = addPracticeOptionsMenu(bar);
+  const PracticeOptionsMenu options = addPracticeOptionsMenu(
+      bar, [this](const QString& problem) { services_.messages->tell(this, problem, MessageIcon::Warning); });
   guideLinesAction_ = options.guideLines;
   modelsAction_ = options.models;
 

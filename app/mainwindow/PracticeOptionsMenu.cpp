@@ -1,21 +1,25 @@
 #include "app/mainwindow/PracticeOptionsMenu.h"
 
+#include "app/mainwindow/OptionsStore.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
+#include <memory>
+
 namespace quillet {
 namespace {
 
-QAction* checkableItem(QMenu* menu, const char* name, const QString& caption, const QString& key) {
+QAction* checkableItem(QMenu* menu, const char* name, const QString& caption, const QString& key,
+                       const std::shared_ptr<OptionsStore>& store,
+                       const std::function<void(const QString&)>& tell) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromLatin1(name));
   action->setCheckable(true);
-  action->setChecked(practiceOptionsStore().value(key, false).toBool());
-  QObject::connect(action, &QAction::toggled, action, [key](bool on) {
-    QSettings store = practiceOptionsStore();
-    store.setValue(key, on);
-    store.sync();
+  action->setChecked(store->value(key));
+  QObject::connect(action, &QAction::toggled, action, [key, store, tell](bool on) {
+    if (const QString problem = store->store(key, on); !problem.isEmpty() && tell) tell(problem);
   });
   return action;
 }
@@ -27,14 +31,16 @@ QSettings practiceOptionsStore() {
                    QStringLiteral("quillet"));
 }
 
-PracticeOptionsMenu addPracticeOptionsMenu(QMenuBar* bar) {
+PracticeOptionsMenu addPracticeOptionsMenu(QMenuBar* bar, std::function<void(const QString&)> tell) {
+  // One store for both items, so the window says once that neither is kept.
+  const auto store = std::make_shared<OptionsStore>();
   QMenu* menu = bar->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
   menu->setObjectName(QStringLiteral("optionme"));
   PracticeOptionsMenu items;
   items.guideLines = checkableItem(menu, "hojosenme", QStringLiteral("練習マスに補助線(&G)"),
-                                   QStringLiteral("practiceSquares/guideLines"));
+                                   QStringLiteral("practiceSquares/guideLines"), store, tell);
   items.models = checkableItem(menu, "otehonme", QStringLiteral("練習マスにお手本(&T)"),
-                               QStringLiteral("practiceSquares/models"));
+                               QStringLiteral("practiceSquares/models"), store, tell);
   return items;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QSettings>
 
+#include <functional>
+
 class QAction;
 class QMenuBar;
 
@@ -20,7 +22,9 @@ struct PracticeOptionsMenu {
 };
 
 // Adds the menu "ｵﾌﾟｼｮﾝ(&O)" (optionme) at the end of the bar, with its two
-// checkable items set as last stored; each change is stored at once.
-PracticeOptionsMenu addPracticeOptionsMenu(QMenuBar* bar);
+// checkable items set as last stored; each change is stored at once. The
+// first change that cannot be kept beyond this run goes to tell (see
+// OptionsStore.h).
+PracticeOptionsMenu addPracticeOptionsMenu(QMenuBar* bar, std::function<void(const QString&)> tell);
 
 }  // namespace quillet

@@ -70,6 +70,8 @@ TEST(MainWindowForeignFiles, EachFileLoadsShowingWhatItHoldsAndWarnsOfWhatItCann
                       "その文字は「〓」として表示・印刷されます。")},
       {"a bell and a colour code", "esc.dat", QStringLiteral("esc.dat"), "\x07\x1B[1mX\r\n" + rest,
        QStringLiteral("〓〓[1mX"), QStringLiteral("（1 行目 1 文字目、1 行目 2 文字目）")},
+      {"UTF-8 with a stray byte", "us.dat", QStringLiteral("us.dat"), "\xFF" + text.toUtf8(),
+       QStringLiteral("〓") + title, QStringLiteral("が 1 か所あります（1 行目 1 文字目）")},
       {"a Shift_JIS name", sjis(u"漢字テスト.dat"), QStringLiteral("漢字テスト.dat"), good, title, {}},
       {"a name in neither encoding", "x\xFF.dat", QStringLiteral("x\\xFF.dat"), good, title, {}},
   };
@@ -106,6 +108,21 @@ TEST(MainWindowForeignFiles, EachFileLoadsShowingWhatItHoldsAndWarnsOfWhatItCann
     EXPECT_EQ(after, before) << c.what;
     ::unlink(path.constData());  // QTemporaryDir cannot name a file whose name is not UTF-8
   }
+}
+
+// A named pipe called "x.dat" is no exercise file: loading it says so at
+// once instead of waiting for a writer, and writes no working copy.
+TEST(MainWindowForeignFiles, APipeNamedLikeASetIsRefusedAtOnce) {
+  WindowFixture f;
+  ASSERT_TRUE(f.window->load());
+  const QByteArray pipe = QFile::encodeName(f.folder()) + "/pipe.dat";
+  ASSERT_EQ(::mkfifo(pipe.constData(), 0644), 0);
+  f.window->loadSelectedFile(QStringLiteral("pipe.dat"));
+  ASSERT_EQ(f.messages.shown.size(), 1u);
+  EXPECT_TRUE(f.messages.shown[0].text.contains(QStringLiteral("「pipe.dat」"))) << f.messages.shown[0].text.toStdString();
+  EXPECT_TRUE(f.messages.shown[0].detail.contains(QStringLiteral("pipe.dat」は名前付きパイプです")))
+      << f.messages.shown[0].detail.toStdString();
+  EXPECT_FALSE(QFile::exists(f.folder() + QLatin1Char('/') + QString::fromLatin1(kWorkingCopyName)));
 }
 
 // A folder unzipped from a Windows archive has a Shift_JIS name too: the tree

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -108,4 +109,57 @@ TEST_F(PracticeOptionsMenuTest, APrintReadsTheItemsAtTheMomentItRuns) {
   // The one writing question of the sample: "（かんじ）を書く。", answered 漢字.
   EXPECT_NE(findText(aided.pages[1], QStringLiteral("漢")), nullptr);
   EXPECT_NE(findText(aided.pages[1], QStringLiteral("字")), nullptr);
+}
+
+// Without a home folder there is nowhere to keep the items: nothing is
+// written (QSettings would take "/" for home), the window says so at the
+// first change and not again, and the items still reach the print.
+// A settings file that cannot be written is told once the same way, by name.
+TEST_F(PracticeOptionsMenuTest, AChangeThatCannotBeKeptIsToldOnceAndStillUsed) {
+  struct Case {
+    const char* what;
+    bool noHome;
+    QString says;
+  };
+  const Case cases[] = {
+      {"no HOME", true, QStringLiteral("ホームフォルダ（環境変数 HOME）が決まっていないため")},
+      {"a settings file that cannot be written", false, QStringLiteral("quillet.ini」に書き込めないため")},
+  };
+  const QString file = QFileInfo(practiceOptionsStore().fileName()).absoluteFilePath();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    practiceOptionsStore().clear();
+    QFile::remove(file);
+    const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_CONFIG_HOME");
+    if (c.noHome) {
+      qunsetenv("HOME");
+      qunsetenv("XDG_CONFIG_HOME");
+    } else {
+      ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file should be
+    }
+    std::vector<ShownMessage> shown;
+    bool guideLines = false, models = false;
+    {
+      WindowFixture f;
+      item(*f.window, "hojosenme")->trigger();
+      item(*f.window, "otehonme")->trigger();
+      item(*f.window, "hojosenme")->trigger();
+      item(*f.window, "hojosenme")->trigger();
+      shown = f.messages.shown;
+      guideLines = f.window->printRequest().guideLines;
+      models = f.window->printRequest().models;
+    }
+    if (c.noHome) {
+      qputenv("HOME", home);
+      if (!xdg.isEmpty()) qputenv("XDG_CONFIG_HOME", xdg);
+    }
+    const bool fileWritten = QFileInfo(file).isFile();
+    QDir(file).removeRecursively();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.contains(c.says)) << shown[0].text.toStdString();
+    EXPECT_EQ(shown[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(guideLines);
+    EXPECT_TRUE(models);
+    EXPECT_FALSE(fileWritten);
+  }
 }

@@ -453,6 +453,41 @@ TEST_F(PreviewWindowTest, AFailedSaveKeepsTheExistingFile) {
   }
 }
 
+// Save as PDF never lands on a set, the data file loaded or a working copy:
+// the message names the file and says why, and nothing changes.
+TEST_F(PreviewWindowTest, SaveAsPdfRefusesSetsAndWorkingCopies) {
+  load(QStringLiteral("grade3-kanji.dat"));
+  f.writeDataFile(QStringLiteral("other.dat"), sampleExerciseBytes());
+  QDir(f.folder()).mkdir(QStringLiteral("sub"));
+  struct Case {
+    const char* what;
+    QString chosen;
+    QString says;
+  };
+  const Case cases[] = {
+      {"the working copy", f.dir.filePath(QStringLiteral("quil.da1")),
+       QStringLiteral("/quil.da1」はウィンドウの作業用ファイル")},
+      {"a working copy not there yet", f.dir.filePath(QStringLiteral("sub/quil.da1")),
+       QStringLiteral("作業用ファイル（quil.da1）の名前です")},
+      {"the data file loaded", f.dir.filePath(QStringLiteral("grade3-kanji.dat")),
+       QStringLiteral("/grade3-kanji.dat」は PDF ではないファイルです")},
+      {"another set", f.dir.filePath(QStringLiteral("other.dat")),
+       QStringLiteral("/other.dat」は PDF ではないファイルです")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = folderListing(f.folder());
+    f.pdfPathToChoose = c.chosen;
+    f.messages.shown.clear();
+    f.window->savePdfCommand();
+    ASSERT_EQ(f.messages.shown.size(), 1u);
+    EXPECT_EQ(f.messages.shown[0].text,
+              QStringLiteral("PDF「%1」を保存できませんでした。").arg(QFileInfo(c.chosen).fileName()));
+    EXPECT_TRUE(f.messages.shown[0].detail.contains(c.says)) << f.messages.shown[0].detail.toStdString();
+    EXPECT_EQ(folderListing(f.folder()), before);
+  }
+}
+
 // ---- The data editor's preview ----
 
 TEST_F(PreviewWindowTest, TheEditorPreviewsItsUnsavedTextWithoutWritingAFile) {

@@ -5,6 +5,7 @@
 // that reaches the PDF, and that no file changed that should not have.
 
 #include "data/Cp932.h"
+#include "support/CommandLine.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -24,53 +25,12 @@ using namespace quillet::test;
 
 namespace {
 
-const QString kProgram = QStringLiteral(QUILLET_BINARY_DIR "/cli/quillet-print");
-
-struct ShellRun {
-  int exitCode = -1;
-  QByteArray out;
-  QString err;
-};
-
-// Runs a shell script in folder with $Q set to the program, so that file
-// names can be given as raw bytes (printf) or globs, as a user's shell would.
-ShellRun shell(const QString& folder, const QByteArray& script, const QStringList& prefix = {}) {
-  QProcess p;
-  p.setWorkingDirectory(folder);
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("Q"), kProgram);
-  p.setProcessEnvironment(env);
-  const QStringList command = prefix + QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-                                                   QString::fromUtf8(script)};
-  p.start(command.first(), command.mid(1));
-  p.waitForFinished(60000);
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-          QString::fromUtf8(p.readAllStandardError())};
-}
-
 // The PDF's text in drawing order, without white space.
 QString pdfText(const QString& pdf) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
   p.waitForFinished();
   return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
-// Everything in a folder: each entry's kind and, for a file, its bytes.
-QMap<QString, QByteArray> listing(const QString& folder) {
-  QMap<QString, QByteArray> out;
-  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    const QFileInfo info = it.fileInfo();
-    out.insert(QDir(folder).relativeFilePath(path),
-               info.isSymLink() ? "link -> " + info.symLinkTarget().toUtf8()
-               : info.isDir()   ? QByteArray("folder")
-               : info.isFile()  ? readAll(path)
-                                : QByteArray("special"));
-  }
-  return out;
 }
 
 // The first page as pixels: for text that pdftotext cannot name (the geta
@@ -128,8 +88,8 @@ TEST(FilesFromAnywhere, ForeignAndHostileDataFiles) {
       std::fwrite(c.content.constData(), 1, size_t(c.content.size()), out);
       std::fclose(out);
     }
-    const auto before = listing(dir.path());
-    const ShellRun run = shell(dir.path(), "\"$Q\" -o out.pdf data/*");
+    const auto before = folderListing(dir.path());
+    const ShellRun run = runShell(dir.path(), "\"$Q\" -o out.pdf data/*");
     EXPECT_EQ(run.exitCode, 0) << c.what << ": " << run.err.toStdString();
     const QString expectedErr = c.warning;
     if (expectedErr.isEmpty()) {
@@ -143,14 +103,14 @@ TEST(FilesFromAnywhere, ForeignAndHostileDataFiles) {
     }
     if (!c.drawnAs.isEmpty()) {
       writeAll(dir.filePath(QStringLiteral("reference.dat")), c.drawnAs);
-      ASSERT_EQ(shell(dir.path(), "\"$Q\" -o reference.pdf reference.dat").exitCode, 0);
+      ASSERT_EQ(runShell(dir.path(), "\"$Q\" -o reference.pdf reference.dat").exitCode, 0);
       const QByteArray pixels = pagePixels(pdf);
       EXPECT_FALSE(pixels.isEmpty()) << c.what;
       EXPECT_EQ(pixels, pagePixels(dir.filePath(QStringLiteral("reference.pdf")))) << c.what;
       QFile::remove(dir.filePath(QStringLiteral("reference.dat")));
       QFile::remove(dir.filePath(QStringLiteral("reference.pdf")));
     }
-    auto after = listing(dir.path());
+    auto after = folderListing(dir.path());
     after.remove(QStringLiteral("out.pdf"));
     EXPECT_EQ(after, before) << c.what;
     ::unlink((dataFolder + '/' + c.name).constData());  // QTemporaryDir cannot name a Shift_JIS file
@@ -184,7 +144,7 @@ TEST(FilesFromAnywhere, AFolderNamedInShiftJis) {
       {"--each into the folder", "\"$Q\" --each -o \"$d\" \"$d\"/*.dat", sjis(u"漢字テスト.pdf")},
   };
   for (const Case& c : cases) {
-    const ShellRun run = shell(dir.path(), "d=$(echo *); " + c.script);
+    const ShellRun run = runShell(dir.path(), "d=$(echo *); " + c.script);
     EXPECT_EQ(run.exitCode, 0) << c.what << ": " << run.err.toStdString();
     const QByteArray written = folder + '/' + c.written;
     struct stat info {};
@@ -237,11 +197,11 @@ TEST(FilesFromAnywhere, OutputPaths) {
     QTemporaryDir dir;
     writeAll(dir.filePath(QStringLiteral("v.dat")), sampleExerciseBytes());
     writeAll(dir.filePath(QStringLiteral("w-2")), sampleExerciseBytes());
-    writeAll(dir.filePath(QStringLiteral("OUT.pdf")), "the user's earlier PDF");
+    writeAll(dir.filePath(QStringLiteral("OUT.pdf")), "%PDF-1.4 the user's earlier PDF");
     QDir(dir.path()).mkdir(QStringLiteral("shared"));
-    writeAll(dir.filePath(QStringLiteral("shared/target.pdf")), "old");
-    const auto before = listing(dir.path());
-    const ShellRun run = shell(dir.path(), c.script);
+    writeAll(dir.filePath(QStringLiteral("shared/target.pdf")), "%PDF-1.4 old");
+    const auto before = folderListing(dir.path());
+    const ShellRun run = runShell(dir.path(), c.script);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err.toStdString();
     const QString expectedErr = c.says;
     if (expectedErr.isEmpty()) {
@@ -249,7 +209,7 @@ TEST(FilesFromAnywhere, OutputPaths) {
     } else {
       EXPECT_TRUE(run.err.contains(expectedErr)) << c.what << ": " << run.err.toStdString();
     }
-    auto after = listing(dir.path());
+    auto after = folderListing(dir.path());
     auto expected = before;
     for (const QString& name : c.changed) {
       after.remove(name);
@@ -269,8 +229,13 @@ TEST(FilesFromAnywhere, AWritableFileInAReadOnlyFolder) {
   if (root) {
     asUser = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
               QStringLiteral("--clear-groups")};
-    if (shell(QDir::tempPath(), "true", asUser).exitCode != 0)
+    if (runShell(QDir::tempPath(), "true", asUser).exitCode != 0)
       GTEST_SKIP() << "setpriv cannot run a program as nobody here";
+    // A build folder under a home folder closed to others (a clone in
+    // /root) holds a program nobody cannot reach.
+    if (const ShellRun reach = runShell(QDir::tempPath(), "\"$Q\" --version", asUser); reach.exitCode != 0)
+      GTEST_SKIP() << "nobody cannot run " QUILLET_BINARY_DIR "/cli/quillet-print here ("
+                   << reach.err.trimmed().toStdString() << ")";
   }
   QByteArray base = QFile::encodeName(QDir::tempPath()) + "/quillet-rofolder-XXXXXX";
   ASSERT_NE(::mkdtemp(base.data()), nullptr);
@@ -278,14 +243,14 @@ TEST(FilesFromAnywhere, AWritableFileInAReadOnlyFolder) {
   writeAll(folder + QStringLiteral("/v.dat"), sampleExerciseBytes());
   QDir(folder).mkdir(QStringLiteral("shared"));
   const QString file = folder + QStringLiteral("/shared/OUT.pdf");
-  writeAll(file, QByteArray(100000, 'x'));  // longer than the PDF: the tail must go
+  writeAll(file, "%PDF-1.4" + QByteArray(100000, 'x'));  // longer than the PDF: the tail must go
   if (root) ::chown(QFile::encodeName(file).constData(), 65534, 65534);
   ::chmod(QFile::encodeName(file).constData(), 0644);
   ::chmod(QFile::encodeName(folder + QStringLiteral("/shared")).constData(), 0555);
   ::chmod(base.constData(), 0755);
   ::chmod(QFile::encodeName(folder + QStringLiteral("/v.dat")).constData(), 0644);
 
-  const ShellRun run = shell(folder, "\"$Q\" -o shared/OUT.pdf v.dat", asUser);
+  const ShellRun run = runShell(folder, "\"$Q\" -o shared/OUT.pdf v.dat", asUser);
   const QByteArray written = readAll(file);
   const QStringList entries = QDir(folder + QStringLiteral("/shared")).entryList(QDir::Files | QDir::Hidden);
   ::chmod(QFile::encodeName(folder + QStringLiteral("/shared")).constData(), 0755);

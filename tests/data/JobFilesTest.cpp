@@ -78,7 +78,7 @@ TEST(JobFiles, AFailedJobChangesNoFileThatExistedBefore) {
       }
       folder = disk->path();
     }
-    writeAll(folder + QStringLiteral("/OUT.pdf"), "the user's earlier PDF");
+    writeAll(folder + QStringLiteral("/OUT.pdf"), "%PDF-1.4 the user's earlier PDF");
     QFile::setPermissions(folder + QStringLiteral("/OUT.pdf"), QFile::ReadOwner | QFile::WriteOwner);
     c.prepare(folder);
     std::vector<JobFile> files = twoDocuments(folder);
@@ -95,7 +95,7 @@ TEST(JobFiles, AFailedJobChangesNoFileThatExistedBefore) {
 
 TEST(JobFiles, AJobReplacesItsFilesKeepingTheirPermissions) {
   QTemporaryDir dir;
-  writeAll(dir.filePath(QStringLiteral("OUT.pdf")), "old");
+  writeAll(dir.filePath(QStringLiteral("OUT.pdf")), "%PDF-1.4 old");
   QFile::setPermissions(dir.filePath(QStringLiteral("OUT.pdf")), QFile::ReadOwner | QFile::WriteOwner);
   QString error;
   ASSERT_TRUE(JobFileWriter().write(twoDocuments(dir.path()), &error)) << error.toStdString();
@@ -110,7 +110,7 @@ TEST(JobFiles, LinksAreWrittenThroughAndDevicesAndPipesDirectly) {
   QTemporaryDir dir;
   const QString d = dir.path();
   QDir(d).mkdir(QStringLiteral("shared"));
-  writeAll(d + QStringLiteral("/shared/target.pdf"), "old target");
+  writeAll(d + QStringLiteral("/shared/target.pdf"), "%PDF-1.4 old target");
   ASSERT_TRUE(QFile::link(QStringLiteral("shared/target.pdf"), d + QStringLiteral("/link.pdf")));
   ASSERT_TRUE(QFile::link(QStringLiteral("shared/new.pdf"), d + QStringLiteral("/dangling.pdf")));
   QString error;
@@ -196,7 +196,7 @@ TEST(JobFiles, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
   const QString folder = QFile::decodeName(base) + QStringLiteral("/shared");
   const QString file = folder + QStringLiteral("/OUT.pdf");
   QDir().mkpath(folder);
-  writeAll(file, "an older and longer PDF than the new one");
+  writeAll(file, "%PDF-1.4 an older and longer PDF than the new one");
   ::chmod(base.constData(), 0755);
   if (root) ::chown(QFile::encodeName(file).constData(), kNobody, kNobody);
   ::chmod(QFile::encodeName(folder).constData(), 0555);

@@ -80,6 +80,37 @@ TEST(TextEncoding, OneRulePicksTheEncodingOfEveryFile) {
   }
 }
 
+// Without a byte order mark, a file that is UTF-8 apart from a few bytes is
+// UTF-8 when code page 932 would read it far worse; a code page 932 file with
+// a stray byte stays code page 932.
+TEST(TextEncoding, AFewBadBytesDoNotOutvoteTheRestOfTheFile) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    TextEncoding encoding;
+    QList<std::pair<int, int>> places;  // line, column
+  };
+  const QByteArray utf8 = sampleText().toUtf8();
+  const QByteArray cp932 = sampleExerciseBytes();
+  const qsizetype secondLine = utf8.indexOf("\r\n") + 2;
+  const Case cases[] = {
+      {"UTF-8 with a stray byte", utf8.left(secondLine + 3) + "\xFF" + utf8.mid(secondLine + 3), TextEncoding::Utf8,
+       {{2, 2}}},
+      {"UTF-8 cut in its last character", utf8.left(utf8.size() - 3), TextEncoding::Utf8, {{23, 2}, {23, 3}}},
+      {"code page 932 with a stray byte", cp932.left(4) + "\xFF" + cp932.mid(4), TextEncoding::Cp932, {{1, 3}}},
+      {"half-width katakana and a stray byte", kHalfWidthTitle + "\xFF\r\n", TextEncoding::Cp932, {{1, 5}}},
+  };
+  for (const Case& c : cases) {
+    const KanjiDataFile file = KanjiDataFile::fromBytes(c.bytes);
+    EXPECT_EQ(file.encoding, c.encoding) << c.what;
+    QList<UnreadablePlace> places;
+    file.displayText(&places);
+    QList<std::pair<int, int>> got;
+    for (const UnreadablePlace& p : places) got.append({p.line, p.column});
+    EXPECT_EQ(got, c.places) << c.what;
+  }
+}
+
 TEST(TextEncoding, UnreadableBytesAndControlCharactersShowAsGetaWithTheirPlaces) {
   struct Case {
     const char* what;

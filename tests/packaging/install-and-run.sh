@@ -11,7 +11,11 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 cd "$prefix"
 
 # The programs run from the prefix, not from the build folder.
-env -u DISPLAY -u WAYLAND_DISPLAY bin/quillet-print --answers print -o "$prefix/w.pdf" "$source/examples/grade3-kanji.dat" >/dev/null
+# The example sets are installed, and the installed program prints them.
+for set in grade1-kanji grade2-writing grade3-kanji grade5-kanji; do
+  cmp "$source/examples/$set.dat" "share/quillet/examples/$set.dat"
+done
+env -u DISPLAY -u WAYLAND_DISPLAY bin/quillet-print --answers print -o "$prefix/w.pdf" share/quillet/examples/grade3-kanji.dat >/dev/null
 test "$(pdfinfo "$prefix/w.pdf" | awk '/^Pages:/ {print $2}')" = 1
 test -s "$prefix/w-2.pdf"
 # (Whole outputs are captured before they are searched: with pipefail, a

@@ -1,5 +1,10 @@
 #include "support/CommandLine.h"
 
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace quillet::test {
@@ -17,6 +22,36 @@ ProgramRun run(const QString& program, const QStringList& arguments) {
 
 ProgramRun runQuilletPrint(const QStringList& arguments) {
   return run(QStringLiteral(QUILLET_BINARY_DIR "/cli/quillet-print"), arguments);
+}
+
+ShellRun runShell(const QString& folder, const QByteArray& script, const QStringList& prefix) {
+  QProcess p;
+  p.setWorkingDirectory(folder);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("Q"), QStringLiteral(QUILLET_BINARY_DIR "/cli/quillet-print"));
+  p.setProcessEnvironment(env);
+  const QStringList command = prefix + QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                                                   QString::fromUtf8(script)};
+  p.start(command.first(), command.mid(1));
+  p.waitForFinished(60000);
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+QMap<QString, QByteArray> folderListing(const QString& folder) {
+  QMap<QString, QByteArray> out;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QFileInfo info = it.fileInfo();
+    out.insert(QDir(folder).relativeFilePath(path),
+               info.isSymLink() ? "link -> " + info.symLinkTarget().toUtf8()
+               : info.isDir()   ? QByteArray("folder")
+               : info.isFile()  ? readAll(path)
+                                : QByteArray("special"));
+  }
+  return out;
 }
 
 int pdfPageCount(const QString& pdf) {

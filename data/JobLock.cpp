@@ -1,0 +1,44 @@
+#include "data/JobLock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quillet {
+
+QByteArray JobLock::lockPathFor(const QByteArray& firstOutput) {
+  const qsizetype slash = firstOutput.lastIndexOf('/');
+  const QByteArray folder = slash < 0 ? QByteArray(".") : firstOutput.left(slash);
+  return folder + "/." + firstOutput.mid(slash + 1) + ".lock";
+}
+
+JobLock::JobLock(const QByteArray& firstOutput) : path_(lockPathFor(firstOutput)) {
+  // The holder removes the lock file when it is done, so a job that waited
+  // may wake up holding a file no longer at the path, while a third job
+  // locks a new one there. It then tries again on the file now at the path.
+  for (;;) {
+    const int fd = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600);
+    if (fd < 0) return;
+    int locked;
+    do locked = ::flock(fd, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    struct stat held {}, atPath {};
+    if (locked == 0 && ::fstat(fd, &held) == 0 && ::lstat(path_.constData(), &atPath) == 0 &&
+        held.st_dev == atPath.st_dev && held.st_ino == atPath.st_ino) {
+      fd_ = fd;
+      return;
+    }
+    ::close(fd);
+    if (locked != 0) return;  // no locks on this file system
+  }
+}
+
+JobLock::~JobLock() {
+  if (fd_ < 0) return;
+  ::unlink(path_.constData());
+  ::close(fd_);
+}
+
+}  // namespace quillet

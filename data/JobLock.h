@@ -1,0 +1,35 @@
+#pragma once
+// The lock that keeps the files of one print job together. Two jobs writing
+// the same outputs at once ("OUT.pdf" and "OUT-2.pdf" from two runs of a
+// script) would each rename their files into place, and the renames could
+// interleave: the worksheet of one job beside the answer copy of the other.
+// A job holds this lock from its first irreversible write to its last
+// rename, so a concurrent job waits and the files on disk are always one
+// job's.
+
+#include <QByteArray>
+
+namespace quillet {
+
+class JobLock {
+ public:
+  // Takes an advisory flock on ".NAME.lock" beside firstOutput, waiting for
+  // any job that holds it. Where no lock file can be made (a folder the user
+  // may not create files in) the job goes on unlocked: it can write there
+  // only in place, and a lock file is not worth failing the job for.
+  explicit JobLock(const QByteArray& firstOutput);
+  // Removes the lock file and releases the lock.
+  ~JobLock();
+  JobLock(const JobLock&) = delete;
+  JobLock& operator=(const JobLock&) = delete;
+
+  bool held() const { return fd_ >= 0; }
+  // The lock file's path.
+  static QByteArray lockPathFor(const QByteArray& firstOutput);
+
+ private:
+  QByteArray path_;
+  int fd_ = -1;
+};
+
+}  // namespace quillet
