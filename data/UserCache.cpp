@@ -54,6 +54,11 @@ std::optional<QByteArray> readCacheFile(const QByteArray& name, qint64 maxBytes)
   return readFile(path, maxBytes);
 }
 
+bool canWriteCacheFolder(const QByteArray& folder) {
+  const QByteArray path = cacheFilePath(folder);
+  return !path.isEmpty() && makeFolder(path) && ::access(path.constData(), W_OK | X_OK) == 0;
+}
+
 void removeCacheFiles(const QByteArray& folder, const QByteArray& prefix, const QByteArray& keep) {
   const QByteArray path = cacheFilePath(folder);
   if (path.isEmpty()) return;

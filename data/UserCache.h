@@ -26,6 +26,11 @@ std::optional<QByteArray> readCacheFile(const QByteArray& name, qint64 maxBytes)
 // written.
 bool writeCacheFile(const QByteArray& name, const QByteArray& bytes);
 
+// Makes a folder inside the cache folder and says whether files can be
+// written there: work whose only use is a cache file is not worth doing
+// when the file could not be kept.
+bool canWriteCacheFolder(const QByteArray& folder);
+
 // Removes the cache files in folder whose names start with prefix, all but
 // the one named keep (and files other processes are still writing).
 void removeCacheFiles(const QByteArray& folder, const QByteArray& prefix, const QByteArray& keep);

@@ -69,6 +69,8 @@ std::optional<FontFile> drawingCopyOf(const FontFile& file) {
   const QByteArray path = cacheFilePath(name);
   if (path.isEmpty()) return std::nullopt;
   if (!stampOf(path).exists) {
+    // Building a copy that cannot be kept would cost every start.
+    if (!canWriteCacheFolder(kFolder)) return std::nullopt;
     const std::optional<QByteArray> font = readFile(file.path, kMaxFontBytes);
     const QByteArray copy = font ? buildDrawingCopy(*font, file.index) : QByteArray();
     if (copy.isEmpty() || !writeCacheFile(name, copy)) return std::nullopt;

@@ -151,7 +151,7 @@ class FontCacheRuns : public ::testing::Test {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FONTCONFIG_FILE"), path(QStringLiteral("config/fonts.conf")));
     env.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), path(cacheHome_));
     env.remove(QStringLiteral("XDG_CONFIG_HOME"));
     env.remove(QStringLiteral("XDG_DATA_HOME"));
     process->setProcessEnvironment(env);
@@ -186,6 +186,7 @@ class FontCacheRuns : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
+  QString cacheHome_ = QStringLiteral("cache");
 };
 
 TEST_F(FontCacheRuns, AWarmStartOpensTheFontWithoutFontconfig) {
@@ -257,6 +258,17 @@ TEST_F(FontCacheRuns, ADamagedCacheIsIgnoredAndBuiltAgain) {
     EXPECT_TRUE(probe.fontconfigLoaded);
     EXPECT_TRUE(parseFontLookups(readAll(cacheFile))) << "written whole again";
     EXPECT_FALSE(run().fontconfigLoaded);
+  }
+}
+
+TEST_F(FontCacheRuns, ACacheFolderThatCannotBeMadeOnlyCostsTheCache) {
+  writeAll(path(QStringLiteral("not-a-folder")), "a file where the cache folder would be");
+  cacheHome_ = QStringLiteral("not-a-folder");
+  for (int i = 0; i < 2; ++i) {
+    const Probe probe = run();
+    EXPECT_TRUE(probe.ok);
+    EXPECT_EQ(probe.family, QStringLiteral("IPAMincho"));
+    EXPECT_TRUE(probe.fontconfigLoaded);
   }
 }
 
