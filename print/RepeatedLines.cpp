@@ -21,6 +21,8 @@ constexpr double kSameSizeMm = 1e-6;
 // snaps hairlines to pixels drew whole rows of dots one pixel over.
 constexpr double kPointsPerMm = 72 / 25.4;
 
+constexpr double kFormMarginMm = 2;
+
 std::int64_t quantised(double mm) { return std::llround(mm / kSameSizeMm); }
 
 bool isRepeatable(const LineOp& op) {
@@ -79,13 +81,15 @@ bool RepeatedLines::paint(cairo_t* cr, const LineOp& op) {
   const Placed p = placed(op);
   Drawing& drawing = it->second;
   if (!drawing.recording) {
-    // Bounded by the line and its pen, with room to spare, so the PDF form
-    // has extents and cuts nothing off.
-    const double pen = op.width * 25.4 / kPenDotsPerInch;
-    const double left = std::min(0.0, p.atOrigin.x2) - 2 * pen, top = std::min(0.0, p.atOrigin.y2) - 2 * pen;
+    // Bounded (a PDF form needs a box) with a wide margin around the line
+    // and its pen: a rasteriser that snaps a hairline to whole pixels may
+    // widen it by most of a pixel, and a form's box clips what it holds; with
+    // the box a pen's width away, poppler drew edges at 150 dpi grey.
+    const double margin = kFormMarginMm + op.width * 25.4 / kPenDotsPerInch;
+    const double left = std::min(0.0, p.atOrigin.x2) - margin, top = std::min(0.0, p.atOrigin.y2) - margin;
     const cairo_rectangle_t extents{left * kPointsPerMm, top * kPointsPerMm,
-                                    (std::abs(p.atOrigin.x2) + 4 * pen) * kPointsPerMm,
-                                    (std::abs(p.atOrigin.y2) + 4 * pen) * kPointsPerMm};
+                                    (std::abs(p.atOrigin.x2) + 2 * margin) * kPointsPerMm,
+                                    (std::abs(p.atOrigin.y2) + 2 * margin) * kPointsPerMm};
     drawing.recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
     cairo_t* recorder = cairo_create(drawing.recording);
     cairo_scale(recorder, kPointsPerMm, kPointsPerMm);

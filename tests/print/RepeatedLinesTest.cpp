@@ -69,11 +69,16 @@ TEST_F(RepeatedLinesTest, ThePageLooksAsWhenEachLineWasStroked) {
   const QString strokedPath = dir_.filePath(QStringLiteral("stroked.pdf"));
   writeAll(reusedPath, renderPdf(reused));
   writeAll(strokedPath, renderPdf(stroked));
-  const InkDifference d = compareInk(rasterisePdfPage(strokedPath, 1, 300), rasterisePdfPage(reusedPath, 1, 300), 1);
-  ASSERT_TRUE(d.sameSize);
-  EXPECT_GT(d.inkA, 10000);
-  EXPECT_EQ(d.unmatchedA, 0) << "lines missing where they were painted";
-  EXPECT_EQ(d.unmatchedB, 0) << "lines painted where none was stroked";
+  // At 150 dpi the dots of a line run together and a hairline is snapped to
+  // whole pixels, which a form's box must not clip.
+  for (int dpi : {150, 300}) {
+    const InkDifference d =
+        compareInk(rasterisePdfPage(strokedPath, 1, dpi), rasterisePdfPage(reusedPath, 1, dpi), 1);
+    ASSERT_TRUE(d.sameSize) << dpi;
+    EXPECT_GT(d.inkA, 5000) << dpi;
+    EXPECT_EQ(d.unmatchedA, 0) << dpi << " dpi: lines missing where they were painted";
+    EXPECT_EQ(d.unmatchedB, 0) << dpi << " dpi: lines painted where none was stroked";
+  }
 }
 
 }  // namespace
