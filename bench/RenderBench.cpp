@@ -4,7 +4,7 @@
 #include "data/KanjiDataFile.h"
 #include "print/PageRaster.h"
 #include "print/PdfOutput.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,16 +23,11 @@ QByteArray benchWorkingCopy() {
 }
 
 Document drawJob(int templateIndex, AnswerOption answers, bool practice) {
-  PrintSettings settings;
-  settings.templateIndex = templateIndex;
-  settings.answers = answers;
-  settings.practiceSquares = practice;
-  settings.workingCopy = benchWorkingCopy();
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
-  RecordingOutput output;
-  RunPrintJob(settings, surface, dialog, output);
-  return output.received.front();
+  PrintRequest request;
+  request.templateIndex = templateIndex;
+  request.answers = answers;
+  request.practiceSquares = practice;
+  return composeSheets(Exercise::fromBytes(benchWorkingCopy()), request).documents.front();
 }
 
 void BM_DrawJob(benchmark::State& state) {
@@ -58,16 +53,12 @@ void BM_RenderGrade3WorksheetPdf(benchmark::State& state) {
     state.SkipWithError("cannot read examples/grade3-kanji.dat");
     return;
   }
-  PrintSettings settings;
-  settings.workingCopy = data.workingCopyBytes();
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
-  RecordingOutput output;
-  if (!RunPrintJob(settings, surface, dialog, output).ok || output.received.front().pages.size() != 1) {
+  const ComposedSheets sheets = composeSheets(Exercise::fromDataFile(data), PrintRequest());
+  if (!sheets.ok || sheets.documents.front().pages.size() != 1) {
     state.SkipWithError("the worksheet did not print as one page");
     return;
   }
-  const Document& document = output.received.front();
+  const Document& document = sheets.documents.front();
   renderPdf(document);  // warm: fonts found and their drawing copies made once
   for (auto _ : state) benchmark::DoNotOptimize(renderPdf(document));
   state.counters["bytes"] = double(renderPdf(document).size());
@@ -107,13 +98,9 @@ namespace {
 // A megabyte-long title: the renderer stops at the page's end, so this
 // costs about what a normal page does.
 void BM_RenderMegabyteLine(benchmark::State& state) {
-  PrintSettings settings;
-  settings.workingCopy = QByteArray(1000000, 'A') + "\r\n" + benchWorkingCopy();
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
-  RecordingOutput output;
-  RunPrintJob(settings, surface, dialog, output);
-  const Document document = output.received.front();
+  const Document document =
+      composeSheets(Exercise::fromBytes(QByteArray(1000000, 'A') + "\r\n" + benchWorkingCopy()), PrintRequest())
+          .documents.front();
   renderPdf(document);
   for (auto _ : state) benchmark::DoNotOptimize(renderPdf(document));
 }

@@ -5,7 +5,7 @@
 // (the 3-page job: template 3, A4, practice squares, reading test).
 
 #include "data/KanjiDataFile.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,19 +26,16 @@ int main(int argc, char** argv) {
     std::fputs(error.toUtf8().constData(), stderr);
     return 1;
   }
-  PrintSettings settings;
-  settings.templateIndex = 3;
-  settings.paper = Paper::A4;
-  settings.practiceSquares = true;
-  settings.answers = AnswerOption::ReadingTest;
-  settings.workingCopy = data.workingCopyBytes();
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
-  RecordingOutput output;
-  if (!RunPrintJob(settings, surface, dialog, output).ok) return 1;
+  PrintRequest request;
+  request.templateIndex = 3;
+  request.paper = Paper::A4;
+  request.practiceSquares = true;
+  request.answers = AnswerOption::ReadingTest;
+  const ComposedSheets sheets = composeSheets(Exercise::fromDataFile(data), request);
+  if (!sheets.ok) return 1;
 
   QJsonArray pages;
-  for (const Document& document : output.received) {
+  for (const Document& document : sheets.documents) {
     const QSizeF paper = paperSizeMm(document.paper);
     for (const Page& page : document.pages) {
       QJsonArray ops;
@@ -57,7 +54,7 @@ int main(int argc, char** argv) {
       pages.append(QJsonObject{{"width", paper.width()}, {"height", paper.height()}, {"ops", ops}});
     }
   }
-  const QByteArray json = QJsonDocument(QJsonObject{{"title", output.received.front().title}, {"pages", pages}})
+  const QByteArray json = QJsonDocument(QJsonObject{{"title", sheets.documents.front().title}, {"pages", pages}})
                               .toJson(QJsonDocument::Compact);
   std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
   return 0;

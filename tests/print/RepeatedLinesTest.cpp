@@ -2,6 +2,7 @@
 // where they stand, and the page looks as it did when each was stroked.
 
 #include "print/PdfOutput.h"
+#include "support/JobSupport.h"
 #include "support/RasterCompare.h"
 #include "support/TestSupport.h"
 
@@ -52,32 +53,49 @@ TEST_F(RepeatedLinesTest, EachRepeatedLineIsInTheFileOnce) {
   EXPECT_EQ(formCount(renderPdf(document)), 3);
 }
 
-TEST_F(RepeatedLinesTest, ThePageLooksAsWhenEachLineWasStroked) {
-  Document reused;
-  reused.paper = Paper::A4;
-  reused.pages = {practicePage()};
-  // The same page with every line a hundred-thousandth of a millimetre
-  // longer than the one before it (along its own direction, so upright
-  // lines stay upright): no two alike, so each is stroked.
-  Document stroked = reused;
+// The same pages with every line a hundred-thousandth of a millimetre longer
+// than the one before it (along its own direction, so upright lines stay
+// upright): no two alike, so each is stroked.
+Document everyLineStroked(Document document) {
   int k = 0;
-  for (DrawOp& op : stroked.pages[0].ops)
-    if (auto* line = std::get_if<LineOp>(&op)) (line->x1 == line->x2 ? line->y2 : line->x2) += 1e-5 * ++k;
-  ASSERT_EQ(formCount(renderPdf(stroked)), 0);
+  for (Page& page : document.pages)
+    for (DrawOp& op : page.ops)
+      if (auto* line = std::get_if<LineOp>(&op)) (line->x1 == line->x2 ? line->y2 : line->x2) += 1e-5 * ++k;
+  return document;
+}
 
-  const QString reusedPath = dir_.filePath(QStringLiteral("reused.pdf"));
-  const QString strokedPath = dir_.filePath(QStringLiteral("stroked.pdf"));
-  writeAll(reusedPath, renderPdf(reused));
-  writeAll(strokedPath, renderPdf(stroked));
-  // At 150 dpi the dots of a line run together and a hairline is snapped to
-  // whole pixels, which a form's box must not clip.
-  for (int dpi : {150, 300}) {
-    const InkDifference d =
-        compareInk(rasterisePdfPage(strokedPath, 1, dpi), rasterisePdfPage(reusedPath, 1, dpi), 1);
-    ASSERT_TRUE(d.sameSize) << dpi;
-    EXPECT_GT(d.inkA, 5000) << dpi;
-    EXPECT_EQ(d.unmatchedA, 0) << dpi << " dpi: lines missing where they were painted";
-    EXPECT_EQ(d.unmatchedB, 0) << dpi << " dpi: lines painted where none was stroked";
+TEST_F(RepeatedLinesTest, PagesLookAsWhenEachLineWasStroked) {
+  std::vector<Document> documents(1);
+  documents[0].paper = Paper::A4;
+  documents[0].pages = {practicePage()};
+  // Real sheets: practice columns on B5 (scaled), and the 3-page job.
+  for (const PrintJobInput& job : {jobInput(2, Paper::B5, AnswerOption::ReadingTest, true, sampleExerciseBytes()),
+                                   jobInput(3, Paper::A4, AnswerOption::ReadingTest, true, sampleExerciseBytes())}) {
+    std::vector<Document> printed;
+    ASSERT_TRUE(recordJob(job, &printed).ok);
+    documents.insert(documents.end(), printed.begin(), printed.end());
+  }
+  for (size_t i = 0; i < documents.size(); ++i) {
+    const Document stroked = everyLineStroked(documents[i]);
+    ASSERT_EQ(formCount(renderPdf(stroked)), 0);
+    const QString reusedPath = dir_.filePath(QStringLiteral("reused%1.pdf").arg(i));
+    const QString strokedPath = dir_.filePath(QStringLiteral("stroked%1.pdf").arg(i));
+    writeAll(reusedPath, renderPdf(documents[i]));
+    writeAll(strokedPath, renderPdf(stroked));
+    // At 150 dpi the dots of a line run together and a hairline is snapped
+    // to whole pixels, which a form's box must not clip; at 300 the dots
+    // stand apart (every sheet at 300 dpi: tools/compare-rasters).
+    for (int page = 1; page <= int(documents[i].pages.size()); ++page) {
+      for (int dpi : i == 0 ? std::vector<int>{150, 300} : std::vector<int>{150}) {
+        SCOPED_TRACE(testing::Message() << "document " << i << " page " << page << " at " << dpi << " dpi");
+        const InkDifference d =
+            compareInk(rasterisePdfPage(strokedPath, page, dpi), rasterisePdfPage(reusedPath, page, dpi), 1);
+        ASSERT_TRUE(d.sameSize);
+        EXPECT_GT(d.inkA, 1000);
+        EXPECT_EQ(d.unmatchedA, 0) << "lines missing where they were painted";
+        EXPECT_EQ(d.unmatchedB, 0) << "lines painted where none was stroked";
+      }
+    }
   }
 }
 
