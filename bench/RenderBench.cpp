@@ -1,6 +1,7 @@
 // How long the print side takes: drawing a worksheet job on the surface,
 // rendering it to PDF in memory, and drawing a page for the screen.
 
+#include "data/KanjiDataFile.h"
 #include "print/PageRaster.h"
 #include "print/PdfOutput.h"
 #include "job/ComposeSheets.h"
@@ -42,6 +43,27 @@ void BM_RenderWorksheetPdf(benchmark::State& state) {
   state.counters["bytes"] = double(renderPdf(document).size());
 }
 BENCHMARK(BM_RenderWorksheetPdf)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+
+// The one-page worksheet of the grade-3 example as quillet-print prints it
+// by default (template 0, A4), to PDF in memory. Targets: 1.5 ms, 16 KB.
+void BM_RenderGrade3WorksheetPdf(benchmark::State& state) {
+  KanjiDataFile data;
+  QString error;
+  if (!readKanjiDataFile(QStringLiteral(QUILLET_SOURCE_DIR "/examples/grade3-kanji.dat"), &data, &error)) {
+    state.SkipWithError("cannot read examples/grade3-kanji.dat");
+    return;
+  }
+  const ComposedSheets sheets = composeSheets(Exercise::fromDataFile(data), PrintRequest());
+  if (!sheets.ok || sheets.documents.front().pages.size() != 1) {
+    state.SkipWithError("the worksheet did not print as one page");
+    return;
+  }
+  const Document& document = sheets.documents.front();
+  renderPdf(document);  // warm: fonts found and their drawing copies made once
+  for (auto _ : state) benchmark::DoNotOptimize(renderPdf(document));
+  state.counters["bytes"] = double(renderPdf(document).size());
+}
+BENCHMARK(BM_RenderGrade3WorksheetPdf)->Unit(benchmark::kMillisecond);
 
 // Template 3 with the practice squares and the reading test: three pages.
 // Less the one-page figure, this is what further pages cost.

@@ -28,36 +28,69 @@ BatchResult writeOneFilesDocuments(const QString& outputPath, const FileDocument
   return {true, {}, output.writtenFiles(), {}};
 }
 
-// Several files: one PDF with every page, file after file.
-BatchResult writeOnePdf(const QString& outputPath, const std::vector<FileDocuments>& printed, bool force) {
-  std::vector<Document> all;
-  for (const FileDocuments& file : printed) all.insert(all.end(), file.documents.begin(), file.documents.end());
-  const QByteArray pdf = renderPdf(all);
-  if (pdf.isEmpty()) return failed(QStringLiteral("PDF を作成できませんでした。"));
-  JobFileWriter writer;
-  for (const FileDocuments& file : printed) protectUserFiles(writer, file.dataFile);
-  applyForceOption(writer, force);
-  QString error;
-  if (!writer.write({JobFile{outputPath, pdf}}, &error)) return failed(error);
-  return {true, {}, {outputPath}, {}};
+// Texts off the paper, counted file by file as the files are printed and
+// reported once everything is written.
+struct Overflows {
+  std::vector<std::pair<QString, int>> counts;
+  void note(const QString& dataFile, const std::vector<Document>& documents) {
+    if (const int count = countOverflowingTexts(documents); count > 0) counts.emplace_back(dataFile, count);
+  }
+};
+
+// Prints one file and adds its documents to the PDF, releasing them before
+// the next file is read.
+bool printInto(PdfStream& pdf, const CliOptions& options, const QString& dataFile, QStringList* warnings,
+               Overflows& overflows, QString* error) {
+  RecordingOutput output;
+  if (!runFileJob(options, dataFile, shuffleGenerator(), output, warnings, error)) return false;
+  overflows.note(dataFile, output.received);
+  for (const Document& document : output.received) pdf.add(document);
+  return true;
 }
 
-// --each: one PDF per file in the folder, all renamed into place together.
-BatchResult writeEachPdf(const QString& folder, const std::vector<FileDocuments>& printed, bool force) {
+PdfStream pdfInto(JobFileSink& sink) {
+  return PdfStream([&sink](const char* data, qsizetype size) { return sink.append(data, size); });
+}
+
+// Several files: one PDF with every page, file after file, written to its
+// temporary file as the files are printed.
+BatchResult writeOnePdf(const CliOptions& options, QStringList* warnings, Overflows& overflows) {
+  JobFileWriter writer;
+  for (const QString& dataFile : options.dataFiles) protectUserFiles(writer, dataFile);
+  applyForceOption(writer, options.force);
+  auto produce = [&](JobFileSink& sink, QString* error) {
+    PdfStream pdf = pdfInto(sink);
+    for (const QString& dataFile : options.dataFiles)
+      if (!printInto(pdf, options, dataFile, warnings, overflows, error)) return false;
+    if (pdf.finish()) return true;
+    *error = QStringLiteral("PDF を作成できませんでした。");
+    return false;
+  };
+  QString error;
+  if (!writer.write({JobFile{options.outputPath, {}, produce}}, &error)) return failed(error);
+  return {true, {}, {options.outputPath}, {}};
+}
+
+// --each: one PDF per file in the folder, each made in its turn, all renamed
+// into place together.
+BatchResult writeEachPdf(const CliOptions& options, QStringList* warnings, Overflows& overflows) {
+  const QString& folder = options.outputPath;
   if (!isFolder(folder))
     return failed(QStringLiteral("出力先のフォルダ「%1」がありません。").arg(displayFileName(folder)));
-  QStringList dataFiles;
-  for (const FileDocuments& file : printed) dataFiles << file.dataFile;
-  const QStringList paths = eachOutputPaths(folder, dataFiles);
+  const QStringList paths = eachOutputPaths(folder, options.dataFiles);
   JobFileWriter writer;
-  applyForceOption(writer, force);
+  applyForceOption(writer, options.force);
   std::vector<JobFile> files;
-  for (size_t i = 0; i < printed.size(); ++i) {
-    protectUserFiles(writer, printed[i].dataFile);
-    const QByteArray pdf = renderPdf(printed[i].documents);
-    if (pdf.isEmpty())
-      return failed(QStringLiteral("「%1」の PDF を作成できませんでした。").arg(displayFileName(printed[i].dataFile)));
-    files.push_back({paths[qsizetype(i)], pdf});
+  for (qsizetype i = 0; i < options.dataFiles.size(); ++i) {
+    const QString& dataFile = options.dataFiles[i];
+    protectUserFiles(writer, dataFile);
+    files.push_back({paths[i], {}, [&, dataFile](JobFileSink& sink, QString* error) {
+                       PdfStream pdf = pdfInto(sink);
+                       if (!printInto(pdf, options, dataFile, warnings, overflows, error)) return false;
+                       if (pdf.finish()) return true;
+                       *error = QStringLiteral("「%1」の PDF を作成できませんでした。").arg(displayFileName(dataFile));
+                       return false;
+                     }});
   }
   QString error;
   if (!writer.write(files, &error)) return failed(error);
@@ -96,24 +129,27 @@ BatchResult runBatch(const CliOptions& options) {
   // A seed restarts the shared generator, so the same seed gives the same
   // orders, file after file, on every machine; without one each run differs.
   if (options.seed) seedShuffleGenerator(*options.seed);
-  std::vector<FileDocuments> printed;
   QStringList warnings;
-  QString error;
-  if (!printEveryFile(options, shuffleGenerator(), &printed, &warnings, &error)) {
-    BatchResult result = failed(error);
-    result.warnings = warnings;
-    return result;
+  Overflows overflows;
+  BatchResult result;
+  if (options.each || options.dataFiles.size() > 1) {
+    result = options.each ? writeEachPdf(options, &warnings, overflows) : writeOnePdf(options, &warnings, overflows);
+  } else {
+    std::vector<FileDocuments> printed;
+    QString error;
+    if (!printEveryFile(options, shuffleGenerator(), &printed, &warnings, &error)) {
+      result = failed(error);
+      result.warnings = warnings;
+      return result;
+    }
+    overflows.note(printed.front().dataFile, printed.front().documents);
+    result = writeOneFilesDocuments(options.outputPath, printed.front(), options.force);
   }
-  const QString& out = options.outputPath;
-  BatchResult result = options.each          ? writeEachPdf(out, printed, options.force)
-                       : printed.size() == 1 ? writeOneFilesDocuments(out, printed.front(), options.force)
-                                             : writeOnePdf(out, printed, options.force);
   result.warnings = warnings;
   // Texts that run off the paper, once the PDFs are written, file by file.
   if (result.ok) {
-    for (const FileDocuments& file : printed)
-      if (const int count = countOverflowingTexts(file.documents); count > 0)
-        result.warnings << QStringLiteral("「%1」: %2").arg(displayFileName(file.dataFile), overflowWarning(count));
+    for (const auto& [dataFile, count] : overflows.counts)
+      result.warnings << QStringLiteral("「%1」: %2").arg(displayFileName(dataFile), overflowWarning(count));
   }
   return result;
 }

@@ -22,7 +22,9 @@ enum class WriteMethod { ReplaceByRename, InPlace, Direct, StandardOutput };
 struct PlannedFile {
   QString shownPath;    // the path the user gave, for messages
   QByteArray target;    // the file really written, symbolic links followed
-  const QByteArray* bytes = nullptr;
+  const JobFile* source = nullptr;
+  QByteArray made;      // a produced file's bytes, when it cannot go to a temporary file
+  const QByteArray& bytes() const { return source->produce ? made : source->bytes; }
   WriteMethod method = WriteMethod::ReplaceByRename;
   QByteArray tempName;  // for ReplaceByRename, once created
 };
@@ -70,33 +72,88 @@ bool writeAll(int fd, const QByteArray& bytes) {
   return true;
 }
 
+class FileSink : public JobFileSink {
+ public:
+  explicit FileSink(int fd) : fd_(fd) {}
+  bool append(const char* data, qsizetype size) override {
+    if (failure_ != 0) return false;
+    if (!writeAll(fd_, QByteArray::fromRawData(data, size))) failure_ = errno;
+    return failure_ == 0;
+  }
+  int failure() const { return failure_; }
+
+ private:
+  int fd_;
+  int failure_ = 0;
+};
+
+class MemorySink : public JobFileSink {
+ public:
+  explicit MemorySink(QByteArray* bytes) : bytes_(bytes) {}
+  bool append(const char* data, qsizetype size) override {
+    bytes_->append(data, size);
+    return true;
+  }
+
+ private:
+  QByteArray* bytes_;
+};
+
+// How a file's making failed: a write to it (errno), or the maker itself
+// (its message).
+struct Failure {
+  int errorNumber = 0;
+  QString message;
+  bool noTemporary = false;  // the folder would not take a temporary file
+  bool failed() const { return errorNumber != 0 || !message.isEmpty(); }
+};
+
+// Makes a produced file's bytes in memory, for the ways of writing that
+// cannot take them as they come.
+Failure makeInMemory(PlannedFile& file) {
+  if (!file.source->produce) return {};
+  MemorySink sink(&file.made);
+  QString message;
+  if (!file.source->produce(sink, &message)) return {0, message.isEmpty() ? QStringLiteral("?") : message, false};
+  return {};
+}
+
 mode_t modeForNewFile() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
 }
 
-// Writes the file to a temporary name in its folder. Returns the errno of a
-// failure, 0 on success.
-int writeTemporary(PlannedFile& file) {
+// Writes the file to a temporary name in its folder, making its bytes there
+// when it is produced.
+Failure writeTemporary(PlannedFile& file) {
   const QByteArray folder = folderOf(file.target);
   const QByteArray base = file.target.mid(file.target.lastIndexOf('/') + 1);
   QByteArray name = folder + "/." + base + ".XXXXXX";
   const int fd = ::mkstemp(name.data());
-  if (fd < 0) return errno;
+  if (fd < 0) return {errno, {}, true};
   // A file being replaced keeps its permission bits.
   struct stat existing {};
   const mode_t mode = ::stat(file.target.constData(), &existing) == 0 ? existing.st_mode & 07777
                                                                       : modeForNewFile();
-  int failure = 0;
-  if (!writeAll(fd, *file.bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) failure = errno;
-  if (::close(fd) != 0 && failure == 0) failure = errno;
-  if (failure != 0) {
+  Failure failure;
+  if (file.source->produce) {
+    FileSink sink(fd);
+    QString message;
+    const bool made = file.source->produce(sink, &message);
+    if (sink.failure() != 0) failure.errorNumber = sink.failure();
+    else if (!made) failure.message = message.isEmpty() ? QStringLiteral("?") : message;
+  } else if (!writeAll(fd, file.source->bytes)) {
+    failure.errorNumber = errno;
+  }
+  if (!failure.failed() && (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)) failure.errorNumber = errno;
+  if (::close(fd) != 0 && !failure.failed()) failure.errorNumber = errno;
+  if (failure.failed()) {
     ::unlink(name.constData());
     return failure;
   }
   file.tempName = name;
-  return 0;
+  return {};
 }
 
 // In place: the folder will not take a temporary file (a shared folder the
@@ -108,7 +165,7 @@ int writeInPlace(const PlannedFile& file) {
   const int fd = ::open(file.target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return errno;
   int failure = 0;
-  if (!writeAll(fd, *file.bytes) || ::ftruncate(fd, off_t(file.bytes->size())) != 0 ||
+  if (!writeAll(fd, file.bytes()) || ::ftruncate(fd, off_t(file.bytes().size())) != 0 ||
       ::fsync(fd) != 0)
     failure = errno;
   if (::close(fd) != 0 && failure == 0) failure = errno;
@@ -121,14 +178,14 @@ int writeDirect(const PlannedFile& file) {
   const int fd = ::open(file.target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return errno;
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  int failure = writeAll(fd, *file.bytes) ? 0 : errno;
+  int failure = writeAll(fd, file.bytes()) ? 0 : errno;
   if (::close(fd) != 0 && failure == 0) failure = errno;
   return failure;
 }
 
 int writeStandardOutput(const PlannedFile& file) {
   std::fflush(stdout);
-  if (!writeAll(STDOUT_FILENO, *file.bytes)) return errno;
+  if (!writeAll(STDOUT_FILENO, file.bytes())) return errno;
   return 0;
 }
 
@@ -162,7 +219,7 @@ bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
   for (const JobFile& file : files) {
     PlannedFile planned;
     planned.shownPath = file.path;
-    planned.bytes = &file.bytes;
+    planned.source = &file;
     if (file.path == QLatin1String(kStandardOutputPath)) {
       if (files.size() > 1)
         return fail(QStringLiteral("この印刷では %1 つの文書ができますが、標準出力（-o -）には 1 つしか"
@@ -194,18 +251,26 @@ bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
     plan.push_back(planned);
   }
 
-  // Temporaries first: most failures (a full disk, a missing folder) end here.
+  // Temporaries first: most failures (a full disk, a missing folder, a file
+  // that cannot be made) end here. Files that cannot go to a temporary file
+  // are made in memory meanwhile, in their turn.
   for (PlannedFile& file : plan) {
-    if (file.method != WriteMethod::ReplaceByRename) continue;
-    const int failure = writeTemporary(file);
-    if (failure == 0) continue;
-    const bool folderRefused = failure == EACCES || failure == EPERM || failure == EROFS;
-    if (folderRefused && ::access(file.target.constData(), W_OK) == 0) {
-      file.method = WriteMethod::InPlace;
-      continue;
+    Failure failure;
+    if (file.method == WriteMethod::ReplaceByRename) {
+      failure = writeTemporary(file);
+      const int e = failure.errorNumber;
+      const bool folderRefused = failure.noTemporary && (e == EACCES || e == EPERM || e == EROFS);
+      if (failure.failed() && folderRefused && ::access(file.target.constData(), W_OK) == 0) {
+        file.method = WriteMethod::InPlace;
+        failure = makeInMemory(file);
+      }
+    } else {
+      failure = makeInMemory(file);
     }
+    if (!failure.failed()) continue;
     removeTemporaries(plan);
-    return fail(cannotWrite(file.shownPath, systemErrorText(failure)));
+    return fail(failure.message.isEmpty() ? cannotWrite(file.shownPath, systemErrorText(failure.errorNumber))
+                                          : failure.message);
   }
   // Then what cannot be undone, each written whole from memory, while no
   // other job writes into the same place.

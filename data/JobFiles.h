@@ -27,6 +27,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace quillet {
@@ -34,9 +35,24 @@ namespace quillet {
 // The output path that means the standard output.
 inline constexpr char kStandardOutputPath[] = "-";
 
+// Where a file's bytes go as they are made (see JobFile::produce).
+class JobFileSink {
+ public:
+  virtual ~JobFileSink() = default;
+  // False once a write has failed; what follows is not written.
+  virtual bool append(const char* data, qsizetype size) = 0;
+};
+
 struct JobFile {
   QString path;
   QByteArray bytes;
+  // When set, makes the file's bytes in place of `bytes`, writing them into
+  // the sink as they come, so a large file (a term's worksheets) never sits
+  // whole in memory: they go straight to the temporary file. Called once per
+  // job, in the order of the job's files, before any file is renamed into
+  // place or written directly. Returning false fails the whole job, with
+  // *error saying why.
+  std::function<bool(JobFileSink& sink, QString* error)> produce = nullptr;
 };
 
 // True when both paths name the same existing file (same device and inode,

@@ -1,8 +1,12 @@
 #include "print/FontConfig.h"
 
+#include "print/FontLookupCache.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
 
@@ -33,6 +37,31 @@ bool hasFamilyName(FcPattern* pattern, const QString& family) {
   return false;
 }
 
+std::int64_t loadStartNs = 0;
+
+// Every call into fontconfig goes through here first, so the process knows
+// whether (and since when) fontconfig's configuration is loaded.
+void loadFontconfig() {
+  if (loadStartNs != 0) return;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  loadStartNs = std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+  FcInit();
+}
+
+void appendAll(std::vector<QByteArray>& out, FcStrList* list) {
+  if (!list) return;
+  while (FcChar8* path = FcStrListNext(list)) out.emplace_back(reinterpret_cast<const char*>(path));
+  FcStrListDone(list);
+}
+
+QByteArray folderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  return slash > 0 ? path.left(slash) : QByteArray("/");
+}
+
+std::optional<FontFile> lookUpFontFile(const QString& family, bool bold);
+
 FontSet listScalable(FcPattern* pattern, const char* object) {
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
   const ObjectSet objects(FcObjectSetBuild(object, nullptr));
@@ -42,6 +71,7 @@ FontSet listScalable(FcPattern* pattern, const char* object) {
 }  // namespace
 
 bool isFamilyInstalled(const QString& family) {
+  loadFontconfig();
   static std::map<QString, bool> known;
   const QString key = family.toCaseFolded();
   if (auto it = known.find(key); it != known.end()) return it->second;
@@ -62,6 +92,7 @@ bool isFamilyInstalled(const QString& family) {
 
 QStringList installedJapaneseFamilies() {
   static const QStringList families = [] {
+    loadFontconfig();
     QStringList found;
     const Pattern pattern(FcPatternCreate());
     FcLangSet* japanese = FcLangSetCreate();
@@ -82,6 +113,43 @@ QStringList installedJapaneseFamilies() {
 }
 
 std::optional<FontFile> fontFileOf(const QString& family, bool bold) {
+  return FontLookupCache::instance().fontFile(family, bold, [&] { return lookUpFontFile(family, bold); });
+}
+
+std::vector<QByteArray> fontconfigDependencies() {
+  loadFontconfig();
+  std::vector<QByteArray> paths;
+  appendAll(paths, FcConfigGetConfigFiles(nullptr));
+  // A file added beside a configuration file (conf.d) changes its folder.
+  const size_t configFiles = paths.size();
+  for (size_t i = 0; i < configFiles; ++i) paths.push_back(folderOf(paths[i]));
+  appendAll(paths, FcConfigGetConfigDirs(nullptr));
+  appendAll(paths, FcConfigGetFontDirs(nullptr));
+  appendAll(paths, FcConfigGetCacheDirs(nullptr));
+  // The user's own configuration, read when it exists: its appearing counts.
+  const char* home = std::getenv("HOME");
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  const QByteArray userConfig = configHome && configHome[0] == '/' ? QByteArray(configHome)
+                                : home                               ? QByteArray(home) + "/.config"
+                                                                     : QByteArray();
+  if (!userConfig.isEmpty()) {
+    paths.push_back(userConfig + "/fontconfig");
+    paths.push_back(userConfig + "/fontconfig/conf.d");
+  }
+  if (home) {
+    paths.push_back(QByteArray(home) + "/.fonts.conf");
+    paths.push_back(QByteArray(home) + "/.fonts.conf.d");
+  }
+  return paths;
+}
+
+bool fontconfigLoaded() { return loadStartNs != 0; }
+
+std::int64_t fontconfigLoadStartNs() { return loadStartNs; }
+
+namespace {
+
+std::optional<FontFile> lookUpFontFile(const QString& family, bool bold) {
   if (!isFamilyInstalled(family)) return std::nullopt;
   const QByteArray name = family.toUtf8();
   const Pattern pattern(FcPatternCreate());
@@ -102,5 +170,7 @@ std::optional<FontFile> fontFileOf(const QString& family, bool bold) {
   FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &found.weight);
   return found;
 }
+
+}  // namespace
 
 }  // namespace quillet

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace quillet {
 
@@ -23,7 +25,19 @@ struct FontFile {
   QByteArray path;
   int index = 0;   // face index within a collection
   int weight = 0;  // fontconfig's weight scale (80 regular, 200 bold)
+  bool operator==(const FontFile&) const = default;
 };
+// Answered from the user's font cache when it is current (FontLookupCache).
 std::optional<FontFile> fontFileOf(const QString& family, bool bold);
+
+// The files and folders fontconfig's answers depend on: its configuration
+// files and their folders, the user's configuration places (which may not
+// exist yet), the font folders and fontconfig's cache folders.
+std::vector<QByteArray> fontconfigDependencies();
+
+// Whether this process has loaded fontconfig's configuration, and when it
+// began to (nanoseconds of the system clock; 0 when it has not).
+bool fontconfigLoaded();
+std::int64_t fontconfigLoadStartNs();
 
 }  // namespace quillet

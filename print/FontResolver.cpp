@@ -1,6 +1,7 @@
 #include "print/FontResolver.h"
 
 #include "print/FontConfig.h"
+#include "print/FontLookupCache.h"
 #include "print/ShapingFont.h"
 
 #include <map>
@@ -77,7 +78,8 @@ QStringList fallbackFamilies(const QString& fontName, const std::function<bool(c
 }
 
 QStringList fallbackFamilies(const QString& fontName) {
-  return fallbackFamilies(fontName, &isFamilyInstalled, installedJapaneseFamilies());
+  return FontLookupCache::instance().fallbackFamilies(
+      fontName, [&] { return fallbackFamilies(fontName, &isFamilyInstalled, installedJapaneseFamilies()); });
 }
 
 const FontChain& FontChain::forName(const QString& fontName, bool bold) {

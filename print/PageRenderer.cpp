@@ -1,5 +1,6 @@
 #include "print/PageRenderer.h"
 
+#include "print/RepeatedLines.h"
 #include "print/TextMarkLayout.h"
 #include "print/VerticalText.h"
 
@@ -13,7 +14,9 @@ void setColour(cairo_t* cr, Rgb colour) {
   cairo_set_source_rgb(cr, redOf(colour) / 255.0, greenOf(colour) / 255.0, blueOf(colour) / 255.0);
 }
 
-void drawLine(cairo_t* cr, const LineOp& op) {
+}  // namespace
+
+void drawLineOp(cairo_t* cr, const LineOp& op) {
   const double width = std::max(op.width, 0) * 25.4 / kPenDotsPerInch;
   if (!(width > 0) || !std::isfinite(op.x1) || !std::isfinite(op.y1) || !std::isfinite(op.x2) ||
       !std::isfinite(op.y2))
@@ -42,6 +45,8 @@ void drawLine(cairo_t* cr, const LineOp& op) {
   cairo_stroke(cr);
 }
 
+namespace {
+
 // A text, then its ruby and side lines where its characters came to stand.
 void drawText(cairo_t* cr, const TextOp& op) {
   if (op.marks.empty()) {
@@ -52,7 +57,7 @@ void drawText(cairo_t* cr, const TextOp& op) {
   drawVerticalText(cr, op, &extents);
   for (const DrawOp& mark : markOps(op, extents, kPenDotsPerInch)) {
     if (const auto* line = std::get_if<LineOp>(&mark))
-      drawLine(cr, *line);
+      drawLineOp(cr, *line);
     else
       drawVerticalText(cr, std::get<TextOp>(mark));
   }
@@ -60,13 +65,14 @@ void drawText(cairo_t* cr, const TextOp& op) {
 
 }  // namespace
 
-void renderPage(cairo_t* cr, const Page& page) {
+void renderPage(cairo_t* cr, const Page& page, RepeatedLines* repeated) {
   cairo_save(cr);
   for (const DrawOp& op : page.ops) {
-    if (const auto* line = std::get_if<LineOp>(&op))
-      drawLine(cr, *line);
-    else
+    if (const auto* line = std::get_if<LineOp>(&op)) {
+      if (!repeated || !repeated->paint(cr, *line)) drawLineOp(cr, *line);
+    } else {
       drawText(cr, std::get<TextOp>(op));
+    }
   }
   cairo_restore(cr);
 }

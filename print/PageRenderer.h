@@ -18,8 +18,14 @@ inline constexpr double kPdfOriginMm = 100 * 25.4 / 600;
 // surface, never scaled with the resolution of the screen or the paper.
 inline constexpr int kPenDotsPerInch = 600;
 
+class RepeatedLines;
+
 // Draws one page. The context's user space must be millimetres from the
-// printable area's top-left corner; its state is left as it was.
-void renderPage(cairo_t* cr, const Page& page);
+// printable area's top-left corner; its state is left as it was. With
+// repeated, the lines it knows are painted from their one drawing.
+void renderPage(cairo_t* cr, const Page& page, RepeatedLines* repeated = nullptr);
+
+// Draws one line or box, in the context's user space (millimetres).
+void drawLineOp(cairo_t* cr, const LineOp& op);
 
 }  // namespace quillet

@@ -1,6 +1,7 @@
 #include "print/PdfOutput.h"
 
 #include "print/PageRenderer.h"
+#include "print/RepeatedLines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,40 +15,87 @@ namespace {
 
 constexpr double kPointsPerMm = 72 / 25.4;
 
-cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<QByteArray*>(closure)->append(reinterpret_cast<const char*>(data), qsizetype(length));
-  return CAIRO_STATUS_SUCCESS;
+QByteArray renderDocuments(std::span<const Document> documents);
+
+}  // namespace
+
+struct PdfStream::State {
+  std::function<bool(const char*, qsizetype)> write;
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+  bool titled = false;
+  bool writeFailed = false;
+  // One drawing of each repeated line serves the whole file.
+  RepeatedLines repeated;
+
+  static cairo_status_t writeTo(void* closure, const unsigned char* data, unsigned int length) {
+    auto* state = static_cast<State*>(closure);
+    if (!state->writeFailed && !state->write(reinterpret_cast<const char*>(data), qsizetype(length)))
+      state->writeFailed = true;
+    return state->writeFailed ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
+  }
+};
+
+PdfStream::PdfStream(std::function<bool(const char*, qsizetype)> write) : state_(std::make_unique<State>()) {
+  state_->write = std::move(write);
+  // Each page sets its own size before it is drawn on.
+  const QSizeF a4 = paperSizeMm(Paper::A4);
+  state_->surface = cairo_pdf_surface_create_for_stream(&State::writeTo, state_.get(), a4.width() * kPointsPerMm,
+                                                        a4.height() * kPointsPerMm);
+  cairo_pdf_surface_set_metadata(state_->surface, CAIRO_PDF_METADATA_CREATOR, "Quillet");
+  state_->cr = cairo_create(state_->surface);
 }
+
+PdfStream::~PdfStream() {
+  if (state_->cr) cairo_destroy(state_->cr);
+  if (state_->surface) cairo_surface_destroy(state_->surface);
+}
+
+void PdfStream::add(const Document& document) {
+  if (!state_->cr) return;
+  if (!state_->titled) {
+    const QByteArray title = document.title.toUtf8();
+    if (!title.isEmpty())
+      cairo_pdf_surface_set_metadata(state_->surface, CAIRO_PDF_METADATA_TITLE, title.constData());
+    state_->titled = true;
+  }
+  state_->repeated.count(document.pages);
+  cairo_t* cr = state_->cr;
+  const QSizeF paper = paperSizeMm(document.paper);
+  for (const Page& page : document.pages) {
+    // The size applies from the page about to be drawn on.
+    cairo_pdf_surface_set_size(state_->surface, paper.width() * kPointsPerMm, paper.height() * kPointsPerMm);
+    cairo_save(cr);
+    cairo_scale(cr, kPointsPerMm, kPointsPerMm);
+    cairo_translate(cr, kPdfOriginMm, kPdfOriginMm);
+    renderPage(cr, page, &state_->repeated);
+    cairo_restore(cr);
+    cairo_show_page(cr);
+  }
+}
+
+bool PdfStream::finish() {
+  if (!state_->cr) return false;
+  cairo_status_t status = cairo_status(state_->cr);
+  cairo_destroy(state_->cr);
+  state_->cr = nullptr;
+  cairo_surface_finish(state_->surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(state_->surface);
+  cairo_surface_destroy(state_->surface);
+  state_->surface = nullptr;
+  return status == CAIRO_STATUS_SUCCESS && !state_->writeFailed;
+}
+
+namespace {
 
 QByteArray renderDocuments(std::span<const Document> documents) {
   QByteArray bytes;
-  const Paper firstPaper = documents.empty() ? Paper::A4 : documents.front().paper;
-  cairo_surface_t* surface =
-      cairo_pdf_surface_create_for_stream(&appendTo, &bytes, paperSizeMm(firstPaper).width() * kPointsPerMm,
-                                          paperSizeMm(firstPaper).height() * kPointsPerMm);
-  const QByteArray title = documents.empty() ? QByteArray() : documents.front().title.toUtf8();
-  if (!title.isEmpty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.constData());
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Quillet");
-  cairo_t* cr = cairo_create(surface);
-  for (const Document& document : documents) {
-    const QSizeF paper = paperSizeMm(document.paper);
-    for (const Page& page : document.pages) {
-      // The size applies from the page about to be drawn on.
-      cairo_pdf_surface_set_size(surface, paper.width() * kPointsPerMm, paper.height() * kPointsPerMm);
-      cairo_save(cr);
-      cairo_scale(cr, kPointsPerMm, kPointsPerMm);
-      cairo_translate(cr, kPdfOriginMm, kPdfOriginMm);
-      renderPage(cr, page);
-      cairo_restore(cr);
-      cairo_show_page(cr);
-    }
-  }
-  cairo_status_t status = cairo_status(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) return QByteArray();
+  PdfStream pdf([&bytes](const char* data, qsizetype size) {
+    bytes.append(data, size);
+    return true;
+  });
+  for (const Document& document : documents) pdf.add(document);
+  if (!pdf.finish()) return QByteArray();
   return bytes;
 }
 

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 namespace quillet {
 
 // Renders a document to PDF bytes with cairo: pages of its paper size,
@@ -20,6 +23,26 @@ QByteArray renderPdf(const Document& document);
 // One PDF with the pages of all documents in order, each page in its own
 // document's paper size; the title is the first document's.
 QByteArray renderPdf(const std::vector<Document>& documents);
+
+// One PDF written as its documents come, each drawn, its pages finished and
+// handed to write before the next arrives: a batch of a thousand files needs
+// no more memory than one. The title is the first document's.
+class PdfStream {
+ public:
+  // write takes the bytes as cairo makes them; false stops the PDF.
+  explicit PdfStream(std::function<bool(const char* data, qsizetype size)> write);
+  ~PdfStream();
+  PdfStream(const PdfStream&) = delete;
+  PdfStream& operator=(const PdfStream&) = delete;
+
+  void add(const Document& document);
+  // Ends the PDF. False when cairo or write failed, at any point.
+  bool finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 // The path of the n-th document of a job: the first at the path itself, the
 // second with "-2" before the extension ("sheet.pdf" -> "sheet-2.pdf").

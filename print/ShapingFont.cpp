@@ -1,5 +1,6 @@
 #include "print/ShapingFont.h"
 
+#include "print/DrawingFont.h"
 #include "print/FontConfig.h"
 
 #include <ft2build.h>
@@ -24,12 +25,13 @@ FT_Library freeType() {
   return library;
 }
 
-// A face of the file, or null when it is no scalable font with a character map.
-FT_Face openFace(const FontFile& file) {
+// A face of the file, or null when it is no scalable font (with a character
+// map, when one is needed: a drawing copy has none).
+FT_Face openFace(const FontFile& file, bool needsCharacterMap = true) {
   FT_Library library = freeType();
   FT_Face face = nullptr;
   if (!library || FT_New_Face(library, file.path.constData(), file.index, &face) != 0) return nullptr;
-  if (!FT_IS_SCALABLE(face) || !face->charmap || face->units_per_EM == 0) {
+  if (!FT_IS_SCALABLE(face) || (needsCharacterMap && !face->charmap) || face->units_per_EM == 0) {
     FT_Done_Face(face);
     return nullptr;
   }
@@ -45,6 +47,23 @@ cairo_font_face_t* cairoFaceOver(FT_Face face) {
       CAIRO_STATUS_SUCCESS)
     FT_Done_Face(face);
   return cairoFace;
+}
+
+// The face cairo draws with: the font's drawing copy when one can be had
+// (see DrawingFont.h), else the very face HarfBuzz shapes with. The copy
+// keeps every glyph under its number, so the glyphs shaped are the glyphs drawn.
+cairo_font_face_t* drawingFaceFor(const FontFile& file, FT_Face shapingFace) {
+  if (const std::optional<FontFile> copy = drawingCopyOf(file)) {
+    if (FT_Face drawn = openFace(*copy, false)) {
+      if (drawn->num_glyphs == shapingFace->num_glyphs && drawn->units_per_EM == shapingFace->units_per_EM) {
+        cairo_font_face_t* face = cairoFaceOver(drawn);
+        FT_Done_Face(drawn);  // cairo holds its own reference
+        return face;
+      }
+      FT_Done_Face(drawn);
+    }
+  }
+  return cairoFaceOver(shapingFace);
 }
 
 using CacheKey = std::pair<QString, bool>;
@@ -77,7 +96,7 @@ const ShapingFont* ShapingFont::load(const QString& family, bool bold) {
   if (!bold) {
     const std::optional<FontFile> file = fontFileOf(family, false);
     if (FT_Face face = file ? openFace(*file) : nullptr) {
-      loaded.reset(new ShapingFont(face, hb_ft_face_create_referenced(face), cairoFaceOver(face)));
+      loaded.reset(new ShapingFont(face, hb_ft_face_create_referenced(face), drawingFaceFor(*file, face)));
       FT_Done_Face(face);  // the HarfBuzz and cairo faces hold their own references
     }
   } else if (const ShapingFont* regular = load(family, false)) {
@@ -87,7 +106,7 @@ const ShapingFont* ShapingFont::load(const QString& family, bool bold) {
     if (boldFile && regularFile && (boldFile->path != regularFile->path || boldFile->index != regularFile->index))
       face = openFace(*boldFile);
     if (face) {
-      loaded.reset(new ShapingFont(face, hb_ft_face_create_referenced(face), cairoFaceOver(face)));
+      loaded.reset(new ShapingFont(face, hb_ft_face_create_referenced(face), drawingFaceFor(*boldFile, face)));
       FT_Done_Face(face);
     } else {
       // No bold face: the regular glyphs, thickened when drawn.

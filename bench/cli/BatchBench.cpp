@@ -1,4 +1,6 @@
 // A term's worksheets in one call: 100 exercise files into one PDF.
+// BM_QuilletPrintPeakMemory gives the program's peak memory for 100 and 1,000
+// files (targets: 1,000 files at most 25 MB, and no more than 100 files + 2 MB).
 // BM_QuilletPrint100Files times the whole program, as a teacher runs it
 // (start, read, print, write); BM_Batch100Files the same work in process,
 // without the program's start.
@@ -13,7 +15,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace quillet;
 
@@ -34,9 +42,9 @@ double childCpuSeconds() {
 struct Term {
   QTemporaryDir dir;
   QStringList files;
-  Term() {
+  explicit Term(int count = kFiles) {
     const char* examples[] = {"grade1-kanji.dat", "grade3-kanji.dat", "grade5-kanji.dat"};
-    for (int i = 0; i < kFiles; ++i) {
+    for (int i = 0; i < count; ++i) {
       const QString file = dir.filePath(QStringLiteral("set%1.dat").arg(i + 1, 3, 10, QLatin1Char('0')));
       QFile::copy(QStringLiteral(QUILLET_SOURCE_DIR "/examples/") + QString::fromLatin1(examples[i % 3]), file);
       files << file;
@@ -64,6 +72,37 @@ void BM_QuilletPrint100Files(benchmark::State& state) {
       benchmark::Counter((childCpuSeconds() - cpuBefore) * 1000 / double(state.iterations()));
 }
 BENCHMARK(BM_QuilletPrint100Files)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole program's peak resident memory for a batch of state.range(0)
+// files into one PDF, read from the finished child's own resource usage.
+void BM_QuilletPrintPeakMemory(benchmark::State& state) {
+  Term term(int(state.range(0)));
+  QByteArrayList args = {QUILLET_BINARY_DIR "/cli/quillet-print", "--template", "3", "-o",
+                         QFile::encodeName(term.output())};
+  for (const QString& file : term.files) args << QFile::encodeName(file);
+  std::vector<char*> argv;
+  for (QByteArray& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  long peakKib = 0;
+  for (auto _ : state) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const int devNull = ::open("/dev/null", O_WRONLY);
+      ::dup2(devNull, STDOUT_FILENO);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("quillet-print failed");
+      break;
+    }
+    peakKib = std::max(peakKib, usage.ru_maxrss);
+  }
+  state.counters["peak_MB"] = double(peakKib) / 1024;
+}
+BENCHMARK(BM_QuilletPrintPeakMemory)->Arg(100)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Batch100Files(benchmark::State& state) {
   Term term;

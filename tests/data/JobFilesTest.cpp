@@ -230,3 +230,47 @@ TEST(JobFiles, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
   EXPECT_EQ(after, "new PDF");  // the longer old content is cut off, not left behind
   EXPECT_EQ(entries, QStringList{QStringLiteral("OUT.pdf")});
 }
+
+// Files made as they are written (a batch's PDFs) go straight into their
+// temporary files, in the job's order; one that cannot be made fails the
+// whole job with its own message, and a pipe gets nothing until all are made.
+TEST(JobFiles, ProducedFilesAreMadeInOrderAndAFailedOneFailsTheJob) {
+  QTemporaryDir dir;
+  writeAll(dir.filePath(QStringLiteral("OUT.pdf")), "%PDF-1.4 the user's earlier PDF");
+  QStringList made;
+  auto producer = [&made](const QString& name, QByteArray bytes, bool ok) {
+    return [&made, name, bytes, ok](JobFileSink& sink, QString* error) {
+      made << name;
+      for (qsizetype at = 0; at < bytes.size(); at += 1000)
+        if (!sink.append(bytes.constData() + at, std::min<qsizetype>(1000, bytes.size() - at))) return false;
+      if (!ok) *error = name + QStringLiteral(" cannot be made");
+      return ok;
+    };
+  };
+  const QString out = dir.filePath(QStringLiteral("OUT.pdf")), second = dir.filePath(QStringLiteral("b.pdf"));
+
+  const auto before = listing(dir.path());
+  QString error;
+  EXPECT_FALSE(JobFileWriter().write({{out, {}, producer(QStringLiteral("a"), QByteArray(5000, 'a'), true)},
+                                      {second, {}, producer(QStringLiteral("b"), QByteArray(10, 'b'), false)}},
+                                     &error));
+  EXPECT_EQ(error, QStringLiteral("b cannot be made"));
+  EXPECT_EQ(made, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+  EXPECT_EQ(listing(dir.path()), before) << "no file changed, no temporary left";
+
+  made.clear();
+  const QString pipe = dir.filePath(QStringLiteral("pipe"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  EXPECT_FALSE(JobFileWriter().write({{pipe, {}, producer(QStringLiteral("p"), "to the pipe", true)},
+                                      {second, {}, producer(QStringLiteral("b"), "b", false)}},
+                                     &error))
+      << "fails before it opens the pipe, which has no reader";
+  EXPECT_EQ(made, (QStringList{QStringLiteral("p"), QStringLiteral("b")}));
+
+  ASSERT_TRUE(JobFileWriter().write({{out, {}, producer(QStringLiteral("a"), QByteArray(5000, 'a'), true)},
+                                     {second, "plain bytes"}},
+                                    &error))
+      << error.toStdString();
+  EXPECT_EQ(readAll(out), QByteArray(5000, 'a'));
+  EXPECT_EQ(readAll(second), QByteArray("plain bytes"));
+}

@@ -1,0 +1,123 @@
+#include "data/UserCache.h"
+
+#include <dirent.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quillet {
+namespace {
+
+bool makeFolder(const QByteArray& path) {
+  if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST) return true;
+  if (errno != ENOENT) return false;
+  const qsizetype slash = path.lastIndexOf('/');
+  if (slash <= 0 || !makeFolder(path.left(slash))) return false;
+  return ::mkdir(path.constData(), 0700) == 0 || errno == EEXIST;
+}
+
+bool writeWhole(int fd, const QByteArray& bytes) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+QByteArray userCacheFolder() {
+  const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+  // The XDG rule: a relative XDG_CACHE_HOME is ignored.
+  if (cacheHome && cacheHome[0] == '/') return QByteArray(cacheHome) + "/quillet";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return QByteArray(home) + "/.cache/quillet";
+  return {};
+}
+
+QByteArray cacheFilePath(const QByteArray& name) {
+  const QByteArray folder = userCacheFolder();
+  return folder.isEmpty() ? QByteArray() : folder + '/' + name;
+}
+
+std::optional<QByteArray> readCacheFile(const QByteArray& name, qint64 maxBytes) {
+  const QByteArray path = cacheFilePath(name);
+  if (path.isEmpty()) return std::nullopt;
+  return readFile(path, maxBytes);
+}
+
+bool canWriteCacheFolder(const QByteArray& folder) {
+  const QByteArray path = cacheFilePath(folder);
+  return !path.isEmpty() && makeFolder(path) && ::access(path.constData(), W_OK | X_OK) == 0;
+}
+
+void removeCacheFiles(const QByteArray& folder, const QByteArray& prefix, const QByteArray& keep) {
+  const QByteArray path = cacheFilePath(folder);
+  if (path.isEmpty()) return;
+  DIR* dir = ::opendir(path.constData());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    // Another process's copy still being written has one more dot
+    // (writeCacheFile's temporary name); it is left to finish.
+    const bool beingWritten = name.count('.') > keep.count('.');
+    if (name.startsWith(prefix) && name != keep && !beingWritten) ::unlink((path + '/' + name).constData());
+  }
+  ::closedir(dir);
+}
+
+std::optional<QByteArray> readFile(const QByteArray& path, qint64 maxBytes) {
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  QByteArray bytes;
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= maxBytes;
+  if (ok) {
+    bytes.resize(qsizetype(info.st_size));
+    qsizetype done = 0;
+    while (ok && done < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) ok = false;  // shorter than it said: being replaced, or damaged
+      else done += n;
+    }
+  }
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return bytes;
+}
+
+bool writeCacheFile(const QByteArray& name, const QByteArray& bytes) {
+  const QByteArray path = cacheFilePath(name);
+  if (path.isEmpty()) return false;
+  if (!makeFolder(path.left(path.lastIndexOf('/')))) return false;
+  QByteArray tempName = path + ".XXXXXX";
+  const int fd = ::mkstemp(tempName.data());
+  if (fd < 0) return false;
+  bool ok = writeWhole(fd, bytes) && ::fchmod(fd, 0644) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (ok) ok = ::rename(tempName.constData(), path.constData()) == 0;
+  if (!ok) ::unlink(tempName.constData());
+  return ok;
+}
+
+FileStamp stampOf(const QByteArray& path) {
+  struct stat info {};
+  if (::stat(path.constData(), &info) != 0) return {};
+  FileStamp stamp;
+  stamp.exists = true;
+  stamp.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  stamp.size = std::int64_t(info.st_size);
+  stamp.inode = std::uint64_t(info.st_ino);
+  return stamp;
+}
+
+}  // namespace quillet
