@@ -52,9 +52,9 @@ std::vector<WordSuggestion> suggestReadings(const ReadingSources& sources, const
 std::vector<WordSuggestion> readWords(const ReadingSources& sources, const QString& text);
 
 // text with pieces (in code points of text, in order, not overlapping) written
-// in as ruby marks: a whole run of kanji as 駅《えき》, a run split into pieces
-// or one that follows a kanji as ｜電《でん》｜車《しゃ》. text must have no
-// marks of its own.
+// in as ruby marks: a whole run of kanji as 駅《えき》, a piece that is part of
+// a run of kanji as ｜電《でん》｜車《しゃ》. Marks already in text stay; the
+// pieces must not reach into them.
 QString withRubyMarks(const QString& text, const std::vector<RubyPiece>& pieces);
 
 }  // namespace quillet
