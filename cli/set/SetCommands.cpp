@@ -93,8 +93,10 @@ SetRunResult runSetRuby(const SetOptions& options) {
     for (const RubyProposal& proposal : proposals) {
       if (proposal.reading.isEmpty())
         result.err << place(input, i + 1) +
-                          QStringLiteral("「%1」（%2）の読みは決められません。ルビを付けませんでした。")
-                              .arg(proposal.base, proposal.word);
+                          QStringLiteral("「%1」%2の読みは決められません。ルビを付けませんでした。")
+                              .arg(proposal.base, proposal.word == proposal.base
+                                                      ? QString()
+                                                      : QStringLiteral("（%1）").arg(proposal.word));
       else
         result.out << place(input, i + 1) + QStringLiteral("%1《%2》").arg(proposal.base, proposal.reading);
     }

@@ -15,6 +15,10 @@ struct ProgramRun {
 // build/cli/quillet-print with these arguments.
 ProgramRun runQuilletPrint(const QStringList& arguments);
 
+// build/cli/quillet-set with these arguments and, added to the environment,
+// these NAME=value settings.
+ProgramRun runQuilletSet(const QStringList& arguments, const QStringList& environment = {});
+
 // The number of pages pdfinfo finds, or -1.
 int pdfPageCount(const QString& pdf);
 
