@@ -4,6 +4,8 @@
 #include "app/MainWindow.h"
 
 #include "app/PracticeOptionsMenu.h"
+#include "app/grade/GradeChoice.h"
+#include "app/grade/GradeMenu.h"
 
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/FileList.h"
@@ -48,6 +50,7 @@ void MainWindow::buildMenus() {
   const PracticeOptionsMenu options = addPracticeOptionsMenu(bar);
   guideLinesAction_ = options.guideLines;
   modelsAction_ = options.models;
+  addGradeMenu(options.menu, GradeChoice::of(this));
 
   QMenu* help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   help->setObjectName(QStringLiteral("QUILme"));

@@ -3,6 +3,8 @@
 
 #include "app/MainWindow.h"
 
+#include "app/grade/GradeChoice.h"
+#include "app/grade/GradeMarks.h"
 #include "app/ui/UserMessages.h"
 #include "app/preview/PdfSave.h"
 #include "app/preview/PreviewWindow.h"
@@ -38,6 +40,7 @@ void MainWindow::connectPreviewCommands() {
   connect(fontButton_, &QAbstractButton::clicked, this, changed);
   connect(fontAction_, &QAction::triggered, this, changed);
   connect(toolbarButtons_[1], &QAction::triggered, this, changed);
+  connect(GradeChoice::of(this), &GradeChoice::gradeChanged, this, changed);
 }
 
 void MainWindow::previewCommand() {
@@ -45,6 +48,7 @@ void MainWindow::previewCommand() {
     PreviewSource source;
     source.settings = [this](QString*) -> std::optional<PrintSettings> { return printSettings(); };
     source.printer = [this] { return surface_; };
+    source.note = [this] { return unlearnedKanjiNote(dataText_->toPlainText(), GradeChoice::of(this)->grade()); };
     preview_ = new PreviewWindow(std::move(source), this);
     connect(this, &MainWindow::printSettingsChanged, preview_, &PreviewWindow::scheduleRefresh);
     connect(preview_, &PreviewWindow::printRequested, this, &MainWindow::printWith);
@@ -101,6 +105,7 @@ void MainWindow::previewEditorText(QWidget* editor, const QString& text, const Q
     return settings;
   };
   source.printer = [this] { return surface_; };
+  source.note = [this, text] { return unlearnedKanjiNote(text, GradeChoice::of(this)->grade()); };
   if (editorPreview_ && editorPreview_->parentWidget() == editor) {
     editorPreview_->setSource(std::move(source));
   } else {

@@ -6,6 +6,7 @@
 #include <QSettings>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace quillet {
@@ -15,6 +16,7 @@ namespace quillet {
 QSettings practiceOptionsStore();
 
 struct PracticeOptionsMenu {
+  QMenu* menu = nullptr;          // optionme
   QAction* guideLines = nullptr;  // hojosenme
   QAction* models = nullptr;      // otehonme
 };

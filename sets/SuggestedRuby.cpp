@@ -68,7 +68,7 @@ std::vector<RubyProposal> proposeRuby(const QString& line, int grade, const Read
   return proposals;
 }
 
-QString withRuby(const QString& line, const std::vector<RubyProposal>& proposals) {
+QString withProposedRuby(const QString& line, const std::vector<RubyProposal>& proposals) {
   std::vector<RubyPiece> pieces;
   for (const RubyProposal& proposal : proposals)
     if (!proposal.reading.isEmpty()) pieces.push_back({proposal.start, proposal.end, proposal.reading});

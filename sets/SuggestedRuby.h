@@ -26,6 +26,6 @@ std::vector<RubyProposal> proposeRuby(const QString& line, int grade, const Read
 
 // The line with the proposals that have a reading written in as ruby marks
 // (｜電《でん》｜車《しゃ》, 駅《えき》); the others are left as they are.
-QString withRuby(const QString& line, const std::vector<RubyProposal>& proposals);
+QString withProposedRuby(const QString& line, const std::vector<RubyProposal>& proposals);
 
 }  // namespace quillet

@@ -13,6 +13,7 @@
 #include "app/widgets/PictureButton.h"
 #include "app/editor/EditorPictures.h"
 #include "app/editor/MarkupCommands.h"
+#include "app/grade/GradeMarks.h"
 #include "data/FilePaths.h"
 
 #include <QAction>
@@ -140,6 +141,8 @@ void EditorWindow::buildTextBox() {
   addMarkupCommands(editBox_, [this](QWidget* owner, const QString& selection) {
     return readingPrompt_(owner, selection);
   });
+  addGradeMarks(editBox_, /*followHeader=*/false);
+  addFuriganaCommand(editBox_, messages_);
 }
 
 void EditorWindow::buildPreviewCommand() {

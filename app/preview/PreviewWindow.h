@@ -28,6 +28,8 @@ struct PreviewSource {
   std::function<std::optional<PrintSettings>(QString* problem)> settings;
   // The printer's state as the next job would find it.
   std::function<PrintSurface()> printer;
+  // A note after the page count (the unlearned kanji of the set); may be unset.
+  std::function<QString()> note;
 };
 
 class PreviewWindow : public QWidget {

@@ -100,7 +100,7 @@ SetRunResult runSetRuby(const SetOptions& options) {
       else
         result.out << place(input, i + 1) + QStringLiteral("%1《%2》").arg(proposal.base, proposal.reading);
     }
-    const QString line = withRuby(set.lines[i], proposals);
+    const QString line = withProposedRuby(set.lines[i], proposals);
     if (line == set.lines[i]) {
       bytes += set.file.lines[i] + lineEnd;  // untouched lines keep their bytes
       continue;
