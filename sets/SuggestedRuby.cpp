@@ -1,7 +1,10 @@
 #include "sets/SuggestedRuby.h"
 
 #include "sets/GradeCheck.h"
+#include "data/KanjiDataFile.h"
 #include "layouts/TextMarks.h"
+
+#include <QRegularExpression>
 
 #include <optional>
 #include <set>
@@ -15,7 +18,8 @@ QString codePointsOf(const QList<uint>& text, int start, int end) {
 
 }  // namespace
 
-std::vector<RubyProposal> proposeRuby(const QString& line, int grade, const ReadingSources& sources) {
+std::vector<RubyProposal> proposeRuby(const QString& line, int grade, const ReadingSources& sources,
+                                      const QString& givenReading) {
   std::vector<RubyProposal> proposals;
   const std::vector<UnlearnedKanji> unlearned = unlearnedKanjiWithoutRuby(line, grade);
   if (unlearned.empty()) return proposals;
@@ -54,7 +58,23 @@ std::vector<RubyProposal> proposeRuby(const QString& line, int grade, const Read
     }
   };
 
-  for (const WordSuggestion& word : suggestReadings(sources, marked.text, isWanted)) {
+  std::vector<WordSuggestion> words;
+  // The set's own reading for the whole line comes first, when the kanji's
+  // readings bear it out.
+  if (!givenReading.isEmpty()) {
+    if (const auto pieces = layReadingOverKanji(marked.text, givenReading, sources.kanjidic())) {
+      WordSuggestion whole{0, int(text.size()), marked.text, givenReading, {}};
+      for (const RubyPiece& piece : *pieces)
+        for (int i = piece.start; i < piece.end; ++i)
+          if (isWanted(i)) {
+            whole.ruby.push_back(piece);
+            break;
+          }
+      words.push_back(std::move(whole));
+    }
+  }
+  if (words.empty()) words = suggestReadings(sources, marked.text, isWanted);
+  for (const WordSuggestion& word : words) {
     // All the ruby of a word or none of it: a word is never half read.
     std::vector<RubyProposal> placed;
     for (const RubyPiece& piece : word.ruby)
@@ -64,6 +84,26 @@ std::vector<RubyProposal> proposeRuby(const QString& line, int grade, const Read
       proposals.insert(proposals.end(), placed.begin(), placed.end());
     else
       proposeUnread(word.start, word.end, word.surface);
+  }
+  return proposals;
+}
+
+QString readingAskedFor(const QString& questionLine) {
+  static const QRegularExpression bracketedKana(QStringLiteral("[（(〔]([ぁ-ゖー]+)[）)〕]"));
+  const QString text = parseTextMarks(questionLine).text;
+  QRegularExpressionMatchIterator matches = bracketedKana.globalMatch(text);
+  if (!matches.hasNext()) return {};
+  const QString reading = matches.next().captured(1);
+  return matches.hasNext() ? QString() : reading;  // two blanks: which one is it?
+}
+
+std::vector<std::vector<RubyProposal>> proposeRubyForSet(const QStringList& lines, int grade,
+                                                         const ReadingSources& sources) {
+  std::vector<std::vector<RubyProposal>> proposals;
+  for (int i = 0; i < lines.size(); ++i) {
+    const int question = i - kQuestionCount;
+    const bool answer = i >= kHeaderLines + kQuestionCount && i < kLinesPerSheet;
+    proposals.push_back(proposeRuby(lines[i], grade, sources, answer ? readingAskedFor(lines[question]) : QString()));
   }
   return proposals;
 }

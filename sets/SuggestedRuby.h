@@ -6,6 +6,7 @@
 #include "data/readings/RubySuggestions.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -21,8 +22,20 @@ struct RubyProposal {
 
 // One proposal per ruby to write, in order: one per kanji or one over a word
 // where a reading is suggested, one over each run of unlearned kanji of a word
-// where none is (with an empty reading).
-std::vector<RubyProposal> proposeRuby(const QString& line, int grade, const ReadingSources& sources);
+// where none is (with an empty reading). givenReading, when the set itself
+// gives the reading of the whole line, is used where KANJIDIC2 bears it out.
+std::vector<RubyProposal> proposeRuby(const QString& line, int grade, const ReadingSources& sources,
+                                      const QString& givenReading = {});
+
+// The reading a writing question asks for: its one blank in kana, as in
+// "（あたら）しい　本。" → あたら. Empty when there is none, or more than one.
+QString readingAskedFor(const QString& questionLine);
+
+// proposeRuby for every line of a set. An answer to a writing question is
+// the kanji of the reading the question asks for (新 for （あたら）しい), a
+// reading no dictionary could know from the kanji alone.
+std::vector<std::vector<RubyProposal>> proposeRubyForSet(const QStringList& lines, int grade,
+                                                         const ReadingSources& sources);
 
 // The line with the proposals that have a reading written in as ruby marks
 // (｜電《でん》｜車《しゃ》, 駅《えき》); the others are left as they are.

@@ -58,13 +58,12 @@ void addFuriganaCommand(QPlainTextEdit* box, UserMessages& messages, FuriganaPro
                     error);
       return;
     }
-    std::vector<FuriganaRow> rows;
     QStringList lines;
-    for (QTextBlock block = box->document()->firstBlock(); block.isValid(); block = block.next()) {
-      lines << block.text();
-      for (RubyProposal& proposal : proposeRuby(block.text(), grade, *sources))
-        rows.push_back({int(lines.size()) - 1, std::move(proposal), true});
-    }
+    for (QTextBlock block = box->document()->firstBlock(); block.isValid(); block = block.next()) lines << block.text();
+    std::vector<FuriganaRow> rows;
+    const auto proposalsOfLines = proposeRubyForSet(lines, grade, *sources);
+    for (int line = 0; line < lines.size(); ++line)
+      for (const RubyProposal& proposal : proposalsOfLines[size_t(line)]) rows.push_back({line, proposal, true});
     if (rows.empty()) {
       messages.tell(box->window(), QStringLiteral("%1 年までに習わない漢字で、ルビのないものはありません。").arg(grade),
                     MessageIcon::Information);

@@ -88,8 +88,9 @@ SetRunResult runSetRuby(const SetOptions& options) {
 
   const QByteArray lineEnd = encodedLineEnd(set.file.encoding);
   QByteArray bytes = byteOrderMark(set.file.encoding);
+  const auto proposalsOfLines = proposeRubyForSet(set.lines, options.grade, *sources);
   for (int i = 0; i < set.lines.size(); ++i) {
-    const std::vector<RubyProposal> proposals = proposeRuby(set.lines[i], options.grade, *sources);
+    const std::vector<RubyProposal>& proposals = proposalsOfLines[size_t(i)];
     for (const RubyProposal& proposal : proposals) {
       if (proposal.reading.isEmpty())
         result.err << place(input, i + 1) +

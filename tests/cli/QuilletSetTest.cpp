@@ -126,16 +126,22 @@ TEST_F(QuilletSet, CheckGoesOnPastAFileItCannotReadAndSaysSo) {
 TEST_F(QuilletSet, RubyWritesANewSetInTheInputsEncodingWithReadingsOnExactlyThoseKanji) {
   const QStringList questions = {QStringLiteral("駅の前で待つ。"), QStringLiteral("［＃傍線］電話［＃傍線終わり］をかける。"),
                                  QStringLiteral("今日は晴れ。"), QStringLiteral("｜東京駅《とうきょうえき》に行く。"),
-                                 QStringLiteral("二億円の家。")};
+                                 QStringLiteral("二億円の家。"),
+                                 // Writing questions: the answer is read as the question asks.
+                                 QStringLiteral("（あたら）しい　本。"), QStringLiteral("（はるかぜ）が　ふく。")};
+  const QStringList answers = {{}, {}, {}, {}, {}, QStringLiteral("新"), QStringLiteral("春風")};
   QStringList expected = setLines({QStringLiteral("駅《えき》の前《まえ》で待《ま》つ。"),
                                    QStringLiteral("［＃傍線］｜電《でん》｜話《わ》［＃傍線終わり］をかける。"),
                                    QStringLiteral("今日《きょう》は晴《は》れ。"),
                                    QStringLiteral("｜東京駅《とうきょうえき》に行《い》く。"),
-                                   QStringLiteral("二億円の家《いえ》。")});
+                                   QStringLiteral("二億円の家《いえ》。"), QStringLiteral("（あたら）しい　本。"),
+                                   QStringLiteral("（はるかぜ）が　ふく。")},
+                                  {{}, {}, {}, {}, {}, QStringLiteral("新《あたら》"),  // not しん
+                                   QStringLiteral("｜春《はる》｜風《かぜ》")});          // not しゅんぷう
   for (const Encoding encoding : {Encoding::Utf8, Encoding::Utf8WithBom, Encoding::Cp932}) {
     QDir(folder.path()).removeRecursively();
     QDir().mkpath(folder.path());
-    const QString input = write("k.dat", setLines(questions), encoding);
+    const QString input = write("k.dat", setLines(questions, answers), encoding);
     const QByteArray before = readAll(input);
     const QString output = folder.filePath(QStringLiteral("out.dat"));
     const ProgramRun run = runQuilletSet({QStringLiteral("ruby"), QStringLiteral("--grade"), QStringLiteral("1"),
