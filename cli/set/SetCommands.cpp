@@ -5,6 +5,8 @@
 #include "data/JobFiles.h"
 #include "data/KanjiDataFile.h"
 #include "sets/GradeCheck.h"
+#include "sets/Retest.h"
+#include "sets/SetMaker.h"
 #include "sets/SuggestedRuby.h"
 
 #include <QFileInfo>
@@ -27,6 +29,32 @@ bool readSet(const QString& path, DecodedSet* set, QString* error) {
   if (!readKanjiDataFile(path, &set->file, error)) return false;
   for (int i = 0; i < set->file.lines.size(); ++i)
     set->lines << decodeLine(set->file.lines[i], set->file.encoding, i + 1, &set->unreadable);
+  return true;
+}
+
+// The rules of every command that writes a new set: never a folder, never a
+// file it reads; OUT itself is replaced in one step, all or nothing.
+bool outputRefused(const QString& output, const QStringList& inputs, SetRunResult* result) {
+  if (QFileInfo(output).isDir()) {
+    result->err << QStringLiteral("「%1」はフォルダです。").arg(displayFileName(output));
+    return true;
+  }
+  for (const QString& input : inputs)
+    if (isSameFile(input, output) || QFileInfo(input).absoluteFilePath() == QFileInfo(output).absoluteFilePath()) {
+      result->err << QStringLiteral("「%1」は読み込むファイルです。新しいデータは別の名前で書いてください。")
+                         .arg(displayFileName(output));
+      return true;
+    }
+  return false;
+}
+
+bool writeSet(const QString& output, const QStringList& lines, TextEncoding encoding, SetRunResult* result) {
+  QString error;
+  const std::optional<QByteArray> bytes = encodeSetLines(lines, encoding, &error);
+  if (!bytes || !writeFileAtomically(output, *bytes, &error)) {
+    result->err << error;
+    return false;
+  }
   return true;
 }
 
@@ -117,6 +145,67 @@ SetRunResult runSetRuby(const SetOptions& options) {
     result.err << error;
     return result;
   }
+  result.exitCode = 0;
+  return result;
+}
+
+SetRunResult runSetMake(const SetOptions& options) {
+  SetRunResult result;
+  result.exitCode = 1;
+  if (outputRefused(options.outputPath, {}, &result)) return result;
+  QString error;
+  // A wrong kanji is told before the dictionaries take their second to load.
+  if (!chosenKanji(options.kanji, options.grade, &error)) {
+    result.err << error;
+    return result;
+  }
+  Edict edict;
+  if (!edict.load(edictPath(), &error)) {
+    result.err << error;
+    return result;
+  }
+  const auto sources = ReadingSources::open(&error);
+  if (!sources) {
+    result.err << error;
+    return result;
+  }
+  const std::uint64_t seed = options.seed.value_or(drawSeed());
+  const DrillWordSource words(edict, *sources);
+  const MadeSet made = makeSet({options.grade, options.kanji, options.readingItems, seed}, words);
+  result.err << made.notes;
+  if (made.lines.isEmpty()) {
+    result.err << made.error;
+    return result;
+  }
+  if (!writeSet(options.outputPath, made.lines, TextEncoding::Cp932, &result)) return result;
+  if (!options.seed)
+    result.out << QStringLiteral("乱数の種: %1（同じデータは --seed %1 で作れます）").arg(seed);
+  result.exitCode = 0;
+  return result;
+}
+
+SetRunResult runSetRetest(const SetOptions& options) {
+  SetRunResult result;
+  result.exitCode = 1;
+  std::vector<RetestSource> sources;
+  QStringList inputs;
+  QString error;
+  for (const QString& argument : options.files) {
+    const std::optional<RetestSource> source = parseRetestSource(argument, &error);
+    if (!source) {
+      result.err << error;
+      return result;
+    }
+    sources.push_back(*source);
+    inputs << source->path;
+  }
+  if (outputRefused(options.outputPath, inputs, &result)) return result;
+  const MadeRetest made = makeRetest(sources);
+  if (made.lines.isEmpty()) {
+    result.err << made.error;
+    return result;
+  }
+  if (!writeSet(options.outputPath, made.lines, made.encoding, &result)) return result;
   result.exitCode = 0;
   return result;
 }

@@ -22,4 +22,11 @@ SetRunResult runSetCheck(const SetOptions& options);
 // Exit 0 when written, 1 when not (nothing written then).
 SetRunResult runSetRuby(const SetOptions& options);
 
+// Writes a new set made from options.kanji (CP932), all or nothing; tells
+// the seed when it drew one, and the kanji that had too few words.
+SetRunResult runSetMake(const SetOptions& options);
+
+// Writes the retest of the named items in the first file's encoding.
+SetRunResult runSetRetest(const SetOptions& options);
+
 }  // namespace quillet

@@ -1,6 +1,7 @@
 // quillet-set: work on whole exercise sets. `check` lists the kanji a class
 // has not learned that carry no ruby; `ruby` writes a new set with ruby
-// suggested for them.
+// suggested for them; `make` writes a new set of word drills from chosen
+// kanji; `retest` one of the items a class missed.
 
 #include "cli/set/SetCommands.h"
 #include "cli/set/SetOptions.h"
@@ -49,7 +50,13 @@ int main(int argc, char** argv) {
     std::fputs((options->help ? setUsage() : setVersion() + u'\n').toLocal8Bit().constData(), stdout);
     return 0;
   }
-  const SetRunResult result = options->command == SetOptions::Check ? runSetCheck(*options) : runSetRuby(*options);
+  SetRunResult result;
+  switch (options->command) {
+    case SetOptions::Check: result = runSetCheck(*options); break;
+    case SetOptions::Ruby: result = runSetRuby(*options); break;
+    case SetOptions::Make: result = runSetMake(*options); break;
+    case SetOptions::Retest: result = runSetRetest(*options); break;
+  }
   for (const QString& line : result.out) std::printf("%s\n", line.toLocal8Bit().constData());
   for (const QString& line : result.err) printError(line);
   return result.exitCode;
