@@ -94,15 +94,7 @@ SetRunResult runSetRuby(const SetOptions& options) {
     result.err << error;
     return result;
   }
-  if (isSameFile(input, output) || QFileInfo(input).absoluteFilePath() == QFileInfo(output).absoluteFilePath()) {
-    result.err << QStringLiteral("「%1」は読み込むファイルです。新しいデータは別の名前で書いてください。")
-                      .arg(displayFileName(output));
-    return result;
-  }
-  if (QFileInfo(output).isDir()) {
-    result.err << QStringLiteral("「%1」はフォルダです。").arg(displayFileName(output));
-    return result;
-  }
+  if (outputRefused(output, {input}, &result)) return result;
   // A line read wrong would be written back wrong: refuse rather than spoil it.
   if (!set.unreadable.isEmpty()) {
     result.err << unreadablePlacesMessage(displayFileName(input), set.unreadable);
