@@ -6,10 +6,14 @@
 #include "app/PracticeOptionsMenu.h"
 #include "app/grade/GradeChoice.h"
 #include "app/grade/GradeMenu.h"
+#include "app/sets/SetMakingCommands.h"
+#include "app/widgets/FolderTree.h"
 
 #include "app/widgets/ClickableLabel.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/PictureButton.h"
+
+#include "data/FilePaths.h"
 
 #include <QMenuBar>
 #include <QToolBar>
@@ -40,6 +44,18 @@ void MainWindow::buildMenus() {
   previewAction_ = menuItem(file, "previewme", QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"));
   previewAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   savePdfAction_ = menuItem(file, "pdfsaveme", QStringLiteral("PDFに保存(&S)…"));
+  addSetMakingCommands(file, this, *services_.messages,
+                       {[this] { return folders_->path(); },
+                        [this] {
+                          const QString name = files_->selectedFileName();
+                          return name.isEmpty() ? QString() : fullPath(folders_->path(), name);
+                        },
+                        [this] { return GradeChoice::of(this)->grade(); },
+                        [this](const QString& fileName) {
+                          files_->refresh();
+                          files_->selectFile(fileName);  // loads it, as a click would
+                          previewCommand();
+                        }});
   menuSeparator(file, "shikiri3");
   exitAction_ = menuItem(file, "endme", QStringLiteral("終了(&X)"));
 

@@ -199,6 +199,8 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
         {"fontme", u"ﾌｫﾝﾄ(&F)"},
         {"previewme", u"印刷ﾌﾟﾚﾋﾞｭｰ(&V)"},
         {"pdfsaveme", u"PDFに保存(&S)…"},
+        {"shinkime", u"新しい漢字データ(&N)…"},
+        {"saitesutome", u"再テストを作る(&R)…"},
         {"shikiri3", nullptr},
         {"endme", u"終了(&X)"}}},
       {"henme", u"編集(&E)", {{"hensyuume", u"ﾃﾞｰﾀ編集(&E)"}}},
