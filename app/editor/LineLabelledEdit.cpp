@@ -62,8 +62,21 @@ std::vector<LineLabelledEdit::Label> LineLabelledEdit::labels() const {
   return labels;
 }
 
+void LineLabelledEdit::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  // The margin's width follows the text's font.
+  if (event->type() == QEvent::FontChange) {
+    setViewportMargins(marginWidth(), 0, 0, 0);
+    placeMargin();
+  }
+}
+
 void LineLabelledEdit::resizeEvent(QResizeEvent* event) {
   QPlainTextEdit::resizeEvent(event);
+  placeMargin();
+}
+
+void LineLabelledEdit::placeMargin() {
   const QRect inside = contentsRect();
   margin_->setGeometry(inside.left(), inside.top(), marginWidth(), inside.height());
 }

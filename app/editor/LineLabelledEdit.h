@@ -29,10 +29,12 @@ class LineLabelledEdit : public QPlainTextEdit {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   friend class LineLabelMarginWidget;
   void paintMargin(QPaintEvent* event);
+  void placeMargin();
 
   QWidget* margin_ = nullptr;
 };

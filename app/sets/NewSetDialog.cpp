@@ -26,8 +26,12 @@ namespace quillet {
 namespace {
 
 constexpr int kGridColumns = 15;
-// Kanji the folder's sets already use stand on this colour.
-const QColor kUsedBackground(210, 228, 255);
+// Kanji the folder's sets already use stand on blue; the chosen ones on
+// orange, in bold, whether used before or not.
+const char kGridStyle[] =
+    "QToolButton { border: 1px solid #a0a0a0; border-radius: 3px; background: white; }"
+    "QToolButton[usedInFolder=\"true\"] { background: rgb(210, 228, 255); }"
+    "QToolButton:checked { background: rgb(255, 190, 60); font-weight: bold; border-color: #c07000; }";
 
 }  // namespace
 
@@ -42,6 +46,7 @@ NewSetDialog::NewSetDialog(const QString& folder, int grade, UserMessages& messa
   gradeBox_->setCurrentIndex(std::clamp(grade, kFirstGrade, kLastGrade) - 1);
 
   grid_ = new QWidget;
+  grid_->setStyleSheet(QString::fromLatin1(kGridStyle));
   gridLayout_ = new QGridLayout(grid_);
   gridLayout_->setSpacing(1);
   auto* scroll = new QScrollArea(this);
@@ -133,13 +138,7 @@ void NewSetDialog::buildGrid() {
     button->setFont(dataTextFont());
     const bool used = usedInFolder_.contains(kanji.at(i).unicode());
     button->setProperty("usedInFolder", used);
-    if (used) {
-      button->setAutoFillBackground(true);
-      QPalette palette = button->palette();
-      palette.setColor(QPalette::Button, kUsedBackground);
-      button->setPalette(palette);
-      button->setToolTip(QStringLiteral("このフォルダのデータで使っています。"));
-    }
+    if (used) button->setToolTip(QStringLiteral("このフォルダのデータで使っています。"));
     connect(button, &QToolButton::toggled, this, [this] { draw(); });
     gridLayout_->addWidget(button, i / kGridColumns, i % kGridColumns);
     kanjiButtons_ << button;
