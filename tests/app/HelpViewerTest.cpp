@@ -100,11 +100,12 @@ TEST_F(HelpViewerTest, ViewerOpensAtTheDefaultTopicWithItsContents) {
   EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("漢字データ")));
   // The table of contents: top entries, with the templates below theirs.
   QTreeWidget* contents = window.contents();
-  ASSERT_EQ(contents->topLevelItemCount(), 9);
+  ASSERT_EQ(contents->topLevelItemCount(), 10);
   EXPECT_EQ(contents->topLevelItem(0)->text(0), QStringLiteral("クイレットのヘルプ"));
   EXPECT_EQ(contents->topLevelItem(2)->text(0), QStringLiteral("用紙の種類"));
   EXPECT_EQ(contents->topLevelItem(2)->childCount(), 9);
   EXPECT_EQ(contents->topLevelItem(2)->child(8)->text(0), QStringLiteral("高学年用紙３（１枚で２回テスト）"));
+  EXPECT_EQ(contents->topLevelItem(7)->text(0), QStringLiteral("学年と未習の漢字"));
 }
 
 TEST_F(HelpViewerTest, LinksContentsAndPicturesAreReadFromTheHelpFile) {

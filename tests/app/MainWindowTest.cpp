@@ -202,7 +202,8 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
         {"shikiri3", nullptr},
         {"endme", u"終了(&X)"}}},
       {"henme", u"編集(&E)", {{"hensyuume", u"ﾃﾞｰﾀ編集(&E)"}}},
-      {"optionme", u"ｵﾌﾟｼｮﾝ(&O)", {{"hojosenme", u"練習マスに補助線(&G)"}, {"otehonme", u"練習マスにお手本(&T)"}}},
+      {"optionme", u"ｵﾌﾟｼｮﾝ(&O)",
+       {{"hojosenme", u"練習マスに補助線(&G)"}, {"otehonme", u"練習マスにお手本(&T)"}, {"", u"学年(&Y)"}}},
       {"QUILme", u"ﾍﾙﾌﾟ(&H)",
        {{"docme", u"ﾍﾙﾌﾟ(&H)"}, {"shikiri2", nullptr}, {"verme", u"ﾊﾞｰｼﾞｮﾝ情報(&A)"}}},
   };
