@@ -2,7 +2,7 @@
 
 #include "app/preview/PageView.h"
 #include "app/preview/PreviewJob.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 #include "print/TextOverflow.h"
 
 #include <QComboBox>
@@ -112,21 +112,17 @@ void PreviewWindow::setSource(PreviewSource source) {
 void PreviewWindow::refresh() {
   refreshPending_ = false;
   QString problem;
-  const std::optional<PrintSettings> settings = source_.settings ? source_.settings(&problem) : std::nullopt;
-  PreviewJobResult result;
-  if (settings) {
-    result = runPreviewJob(*settings, source_.printer ? source_.printer() : PrintSurface());
-  } else {
-    result.message = printJobFailedMessage();
-    result.detail = problem;
-  }
+  std::optional<PrintJobInput> job = source_.job ? source_.job(&problem) : std::nullopt;
+  ComposedSheets result;
+  if (job) result = runPreviewJob(*job);
+  else result.message = problem;
   if (result.ok) {
-    shown_ = settings;
+    shown_ = std::move(job);
     view_->setDocuments(std::move(result.documents));
   } else {
     // No stale pages: what the buttons would print is what failed.
     shown_.reset();
-    view_->showFailure(result.message, result.detail);
+    view_->showFailure(result.message, QString());
   }
   print_->setEnabled(shown_.has_value());
   savePdf_->setEnabled(shown_.has_value());
