@@ -1,10 +1,9 @@
 #include "app/InfoOptions.h"
 
-#include "app/ui/WindowLook.h"
+#include "QuilletVersion.h"
 
 #include <cstdio>
 #include <cstring>
-#include <string_view>
 
 namespace quillet {
 namespace {
@@ -33,7 +32,6 @@ constexpr char kWindowUsage[] =
     "\n"
     "  quillet-print --template 0 --answers print -o 1学期.pdf a.dat b.dat\n";
 
-static_assert(std::string_view(kVersionText).starts_with("Ver."));
 
 }  // namespace
 
@@ -44,8 +42,7 @@ std::optional<int> answerInfoOptions(int argc, char** argv) {
       return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
-      // "Ver.2.20", the about box's text, as "quillet 2.20".
-      std::printf("quillet %s\n", kVersionText + 4);
+      std::printf("quillet %s\n", kQuilletVersion);
       return 0;
     }
   }

@@ -62,14 +62,6 @@ QRadioButton* option(QWidget* parent, const char* name, const QString& caption, 
 
 }  // namespace
 
-QStringList templateNames() {
-  return {QStringLiteral("一般用紙１（別紙に解答）"), QStringLiteral("一般用紙２（用紙左端に解答）"),
-          QStringLiteral("低学年用紙１"),             QStringLiteral("低学年用紙２"),
-          QStringLiteral("中学年用紙１"),             QStringLiteral("中学年用紙２"),
-          QStringLiteral("高学年用紙１"),             QStringLiteral("高学年用紙２"),
-          QStringLiteral("高学年用紙３（１枚で２回テスト）")};
-}
-
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
   initResources();

@@ -5,7 +5,9 @@
 // and the tests look them up by ("insatsu1", "youshi", "Option5", ...).
 
 #include "app/MainWindowServices.h"
-#include "job/PrintSettings.h"
+#include "app/preview/PreviewJob.h"
+#include "data/Exercise.h"
+#include "job/PrintRequest.h"
 #include "print/PrintSurface.h"
 
 #include <QMainWindow>
@@ -31,9 +33,6 @@ class PanelStatusBar;
 class PictureButton;
 class PreviewWindow;
 
-// The nine templates in list order; the position is the template index.
-QStringList templateNames();
-
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -48,8 +47,11 @@ class MainWindow : public QMainWindow {
   // the message has then been shown and the program is to end.
   bool load();
 
-  // The settings as a print job started now reads them.
-  PrintSettings printSettings() const;
+  // The request a print job started now runs with (before the printer
+  // dialog adds its copies and orientation).
+  PrintRequest printRequest() const;
+  // The set in hand: the file last loaded or shuffled, as the window shows it.
+  const Exercise& exercise() const { return exercise_; }
 
   // The printer: its font, copies and orientation last for the program's
   // run, across reloads of the window.
@@ -69,10 +71,11 @@ class MainWindow : public QMainWindow {
   // The print preview and Save as PDF (MainWindowPreview.cpp).
   void previewCommand();
   void savePdfCommand();
-  // The print command's job with the given settings, printer dialog included.
-  void printWith(const PrintSettings& settings);
+  // The print command's job on the given set and request: the printer
+  // dialog first, then the sheets composed and handed to the printer.
+  void printWith(const PrintJobInput& job);
   // Asks for a PDF file (offering suggestedPath) and writes the job to it.
-  void savePdf(const PrintSettings& settings, const QString& suggestedPath);
+  void savePdf(const PrintJobInput& job, const QString& suggestedPath);
   // Previews a data editor's unsaved text with this window's settings,
   // writing no file; the preview belongs to the editor.
   void previewEditorText(QWidget* editor, const QString& text, const QString& dataFilePath);
@@ -102,13 +105,17 @@ class MainWindow : public QMainWindow {
   void connectCommands();
   void connectPreviewCommands();
   QString suggestedPdfPathForData() const;
+  // Says so and returns false when nothing is loaded to print.
+  bool checkSomethingToPrint(const Exercise& exercise);
+  void showExercise(const Exercise& exercise);
   void resetControls();
   void showDataText(const QString& displayText);
   void showFileName(const QString& name);
   QString defaultPrinterText() const;
 
   MainWindowServices services_;
-  PrintSurface surface_;
+  PrintSurface surface_;  // the printer's font, as the font command left it
+  Exercise exercise_;
   QString chosenFontName_;
   QString helpFileName_;
 

@@ -4,11 +4,10 @@
 
 #include "app/ui/UserMessages.h"
 #include "app/widgets/FileList.h"
-#include "app/widgets/FolderTree.h"
 #include "app/widgets/PanelStatusBar.h"
 #include "data/Shuffle.h"
 #include "print/FontResolver.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,24 +25,32 @@ constexpr AnswerOption kAnswers[] = {AnswerOption::None, AnswerOption::Print,
 
 }  // namespace
 
-PrintSettings MainWindow::printSettings() const {
-  PrintSettings settings;
-  settings.templateIndex = templates_->currentIndex();
+PrintRequest MainWindow::printRequest() const {
+  PrintRequest request;
+  request.templateIndex = templates_->currentIndex();
   for (int i = 0; i < 4; ++i) {
-    if (paperOptions_[i]->isChecked()) settings.paper = kPapers[i];
-    if (answerOptions_[i]->isChecked()) settings.answers = kAnswers[i];
+    if (paperOptions_[i]->isChecked()) request.paper = kPapers[i];
+    if (answerOptions_[i]->isChecked()) request.answers = kAnswers[i];
   }
-  settings.practiceSquares = practiceSquares_->isChecked();
-  settings.guideLines = guideLinesAction_->isChecked();
-  settings.models = modelsAction_->isChecked();
-  settings.dataFolder = folders_->path();
-  settings.chosenFontName = chosenFontName_;
-  return settings;
+  request.practiceSquares = practiceSquares_->isChecked();
+  request.guideLines = guideLinesAction_->isChecked();
+  request.models = modelsAction_->isChecked();
+  request.chosenFontName = chosenFontName_;
+  request.printerFont = {surface_.FontName,  surface_.FontSize,      surface_.FontBold,
+                         surface_.FontItalic, surface_.FontStrikethru, surface_.FontUnderline,
+                         surface_.ForeColor};
+  return request;
 }
 
 void MainWindow::shuffleCommand() {
-  const QString fileName = files_->selectedFileName();
-  const ShuffleResult result = shuffleDataFile(folders_->path(), fileName, shuffleGenerator());
+  // The set on show is shuffled, not the file read again: what the window
+  // shows is what prints. As ever, the shuffle is of the file selected in
+  // the list; with none selected (another folder opened) there is nothing to shuffle.
+  ShuffleResult result;
+  if (files_->selectedFileName().isEmpty())
+    result.error = QStringLiteral("データのファイルが選ばれていません。");
+  else
+    result = shuffleExercise(exercise_, shuffleGenerator());
   if (!result.ok) {
     // The reason (no file selected, too few lines, ...) goes under the message.
     services_.messages->tell(this, QStringLiteral("並べ替えるデータが読み込まれていません。"),
@@ -52,8 +59,7 @@ void MainWindow::shuffleCommand() {
     showFileName(QStringLiteral("*.DAT"));
     return;
   }
-  showFileName(fileName);
-  showDataText(result.displayText);
+  showExercise(result.exercise);
 }
 
 void MainWindow::fontCommand() {
@@ -91,15 +97,26 @@ void MainWindow::fontCommand() {
   chosenFontName_ = verticalName;
 }
 
-void MainWindow::printCommand() { printWith(printSettings()); }
+void MainWindow::printCommand() { printWith({exercise_, printRequest()}); }
 
-void MainWindow::printWith(const PrintSettings& settings) {
+bool MainWindow::checkSomethingToPrint(const Exercise& exercise) {
+  if (exercise.isLoaded()) return true;
+  services_.messages->tell(this, QStringLiteral("印刷する漢字データが読み込まれていません。ファイルの一覧から選んで下さい。"),
+                           MessageIcon::None);
+  return false;
+}
+
+void MainWindow::printWith(const PrintJobInput& job) {
+  if (!checkSomethingToPrint(job.exercise)) return;
   if (!services_.printerDialog || !services_.printOutput) {
-    services_.messages->tell(this, printJobFailedMessage(), MessageIcon::None);
+    services_.messages->tell(this, QStringLiteral("印刷できるプリンターがありません。"), MessageIcon::None);
     return;
   }
-  const PrintJobResult result =
-      RunPrintJob(settings, surface_, *services_.printerDialog, *services_.printOutput);
+  // The dialog comes first and its answer becomes part of the request; a
+  // cancel is the user's choice, not a failure.
+  PrintRequest request = job.request;
+  if (!services_.printerDialog->exec(&request.copies, &request.orientation)) return;
+  const PrintJobResult result = printSheets(job.exercise, request, *services_.printOutput);
   if (!result.ok) services_.messages->tell(this, result.message, MessageIcon::None);
 }
 

@@ -10,6 +10,7 @@
 #include "app/widgets/PanelStatusBar.h"
 #include "data/DataLoad.h"
 #include "data/FileNameBytes.h"
+#include "job/TemplateCatalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +45,7 @@ void MainWindow::resetControls() {
   showFileName(QStringLiteral("*.DAT"));
   dataText_->clear();
   statusBar_->setPanelText(1, QString());
+  exercise_ = Exercise();
   browsing_->onUnusableDrive = [this](const QString& rootPath) {
     services_.messages->tell(this, QStringLiteral("「%1」を開けません。").arg(rootPath),
                              MessageIcon::Warning);
@@ -68,9 +70,7 @@ void MainWindow::loadSelectedFile(const QString& fileName) {
                              MessageIcon::Warning, QString(), result.error);
     return;
   }
-  statusBar_->setPanelText(1, displayFileName(result.fullPath));
-  showFileName(displayFileName(result.fileName));
-  showDataText(result.displayText);
+  showExercise(result.exercise);
   // The load stands; the message only points at what will print as "〓".
   if (!result.warning.isEmpty())
     services_.messages->tell(this, result.warning, MessageIcon::Warning);
@@ -84,6 +84,13 @@ void MainWindow::showFileName(const QString& name) {
   nameBox_->setText(name);
   // A name longer than the box shows its beginning.
   nameBox_->setCursorPosition(0);
+}
+
+void MainWindow::showExercise(const Exercise& exercise) {
+  exercise_ = exercise;
+  statusBar_->setPanelText(1, displayFileName(exercise.path()));
+  showFileName(exercise.displayName());
+  showDataText(exercise.displayText());
 }
 
 void MainWindow::showDataText(const QString& displayText) {

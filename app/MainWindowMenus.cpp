@@ -71,6 +71,7 @@ void MainWindow::buildMenus() {
   QMenu* help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   help->setObjectName(QStringLiteral("QUILme"));
   helpAction_ = menuItem(help, "docme", QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
   menuSeparator(help, "shikiri2");
   aboutAction_ = menuItem(help, "verme", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
 }

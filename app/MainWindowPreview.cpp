@@ -12,7 +12,9 @@
 #include "app/widgets/PanelStatusBar.h"
 #include "app/widgets/PictureButton.h"
 #include "data/DataSave.h"
-#include "job/PrintJob.h"
+#include "data/FileNameBytes.h"
+#include "job/ComposeSheets.h"
+#include "print/PdfOutput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,31 +31,38 @@ void MainWindow::connectPreviewCommands() {
 
   // Everything the print job reads. A load and a shuffle show up as a new
   // data text; the font command as the font controls having been used
-  // (a cancelled dialog only reruns a job that comes out the same).
+  // (a cancelled dialog only reruns a job that comes out the same); the
+  // practice-square options as their menu items.
   const auto changed = [this] { Q_EMIT printSettingsChanged(); };
   connect(templates_, &QComboBox::currentIndexChanged, this, changed);
   connect(practiceSquares_, &QCheckBox::toggled, this, changed);
   for (QRadioButton* button : paperOptions_) connect(button, &QRadioButton::toggled, this, changed);
   for (QRadioButton* button : answerOptions_) connect(button, &QRadioButton::toggled, this, changed);
-  connect(folders_, &FolderTree::pathChanged, this, changed);
   connect(dataText_, &QPlainTextEdit::textChanged, this, changed);
   connect(fontButton_, &QAbstractButton::clicked, this, changed);
   connect(fontAction_, &QAction::triggered, this, changed);
   connect(toolbarButtons_[1], &QAction::triggered, this, changed);
+  connect(guideLinesAction_, &QAction::toggled, this, changed);
+  connect(modelsAction_, &QAction::toggled, this, changed);
   connect(GradeChoice::of(this), &GradeChoice::gradeChanged, this, changed);
 }
 
 void MainWindow::previewCommand() {
   if (!preview_) {
     PreviewSource source;
-    source.settings = [this](QString*) -> std::optional<PrintSettings> { return printSettings(); };
-    source.printer = [this] { return surface_; };
+    source.job = [this](QString* problem) -> std::optional<PrintJobInput> {
+      if (!exercise_.isLoaded()) {
+        *problem = QStringLiteral("印刷する漢字データが読み込まれていません。");
+        return std::nullopt;
+      }
+      return PrintJobInput{exercise_, printRequest()};
+    };
     source.note = [this] { return unlearnedKanjiNote(dataText_->toPlainText(), GradeChoice::of(this)->grade()); };
     preview_ = new PreviewWindow(std::move(source), this);
     connect(this, &MainWindow::printSettingsChanged, preview_, &PreviewWindow::scheduleRefresh);
     connect(preview_, &PreviewWindow::printRequested, this, &MainWindow::printWith);
     connect(preview_, &PreviewWindow::savePdfRequested, this,
-            [this](const PrintSettings& settings) { savePdf(settings, suggestedPdfPathForData()); });
+            [this](const PrintJobInput& job) { savePdf(job, suggestedPdfPathForData()); });
   }
   preview_->refresh();
   preview_->show();
@@ -64,47 +73,46 @@ void MainWindow::previewCommand() {
 PreviewWindow* MainWindow::previewWindow() const { return preview_; }
 PreviewWindow* MainWindow::editorPreviewWindow() const { return editorPreview_; }
 
-void MainWindow::savePdfCommand() { savePdf(printSettings(), suggestedPdfPathForData()); }
+void MainWindow::savePdfCommand() { savePdf({exercise_, printRequest()}, suggestedPdfPathForData()); }
 
 QString MainWindow::suggestedPdfPathForData() const {
-  // Panel 1 holds the loaded file's full path (or "*.DAT" after a failed shuffle).
-  return suggestedPdfPath(statusBar_->panelText(1), folders_->path());
+  // Beside the loaded file, whose path keeps its bytes (a folder named in
+  // Shift_JIS included); the folder on show when nothing is loaded.
+  return suggestedPdfPath(exercise_.path(), folders_->path());
 }
 
-void MainWindow::savePdf(const PrintSettings& settings, const QString& suggestedPath) {
+void MainWindow::savePdf(const PrintJobInput& job, const QString& suggestedPath) {
+  if (!checkSomethingToPrint(job.exercise)) return;
   if (!services_.choosePdfPath) return;
   const QString path = services_.choosePdfPath(this, suggestedPath);
   if (path.isEmpty()) return;  // cancelled
-  // The job of the print button without its dialog, on a copy of the
-  // printer: a saved PDF is what the preview shows.
-  PrintSurface printer = surface_;
-  FixedPrinterDialog dialog;
+  // The sheets of the print button without its dialog: a saved PDF is what
+  // the preview shows.
+  const ComposedSheets sheets = composeSheets(job.exercise, job.request);
+  if (!sheets.ok) {
+    services_.messages->tell(this, sheets.message, MessageIcon::None);
+    return;
+  }
   SinglePdfFileOutput output(path);
-  const PrintJobResult result = RunPrintJob(settings, printer, dialog, output);
-  if (result.ok) return;
-  if (output.reachedOutput())
-    services_.messages->tell(this, QStringLiteral("PDF「%1」を保存できませんでした。").arg(QFileInfo(path).fileName()),
-                             MessageIcon::Warning, QString(), result.detail);
-  else
-    services_.messages->tell(this, result.message, MessageIcon::None, QString(), result.detail);
+  QString error;
+  if (!output.deliver(sheets.documents, &error))
+    services_.messages->tell(this, QStringLiteral("PDF「%1」を保存できませんでした。").arg(displayFileName(QFileInfo(path).fileName())),
+                             MessageIcon::Warning, QString(), error);
 }
 
 void MainWindow::previewEditorText(QWidget* editor, const QString& text, const QString& dataFilePath) {
-  // The text goes to the job as an in-memory working copy: nothing is
-  // written, neither the data file nor "quil.da1".
+  // The text goes to the job as a set in memory: nothing is written,
+  // neither the data file nor "quil.da1".
   PreviewSource source;
-  source.settings = [this, text](QString* problem) -> std::optional<PrintSettings> {
+  source.job = [this, text, dataFilePath](QString* problem) -> std::optional<PrintJobInput> {
     UnencodableCharacter unencodable;
     const std::optional<QByteArray> bytes = editorTextBytes(text, &unencodable);
     if (!bytes) {
       if (problem) *problem = unencodableCharacterMessage(unencodable);
       return std::nullopt;
     }
-    PrintSettings settings = printSettings();
-    settings.workingCopy = *bytes;
-    return settings;
+    return PrintJobInput{Exercise::fromBytes(*bytes, dataFilePath), printRequest()};
   };
-  source.printer = [this] { return surface_; };
   source.note = [this, text] { return unlearnedKanjiNote(text, GradeChoice::of(this)->grade()); };
   if (editorPreview_ && editorPreview_->parentWidget() == editor) {
     editorPreview_->setSource(std::move(source));
@@ -114,8 +122,8 @@ void MainWindow::previewEditorText(QWidget* editor, const QString& text, const Q
     editorPreview_ = new PreviewWindow(std::move(source), editor);
     connect(editorPreview_, &PreviewWindow::printRequested, this, &MainWindow::printWith);
     connect(editorPreview_, &PreviewWindow::savePdfRequested, this,
-            [this, dataFilePath](const PrintSettings& settings) {
-              savePdf(settings, suggestedPdfPath(dataFilePath, printSettings().dataFolder));
+            [this, dataFilePath](const PrintJobInput& job) {
+              savePdf(job, suggestedPdfPath(dataFilePath, folders_->path()));
             });
     editorPreview_->refresh();
   }

@@ -3,7 +3,7 @@
 
 #include "print/PageRaster.h"
 #include "print/PdfOutput.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,16 +22,11 @@ QByteArray benchWorkingCopy() {
 }
 
 Document drawJob(int templateIndex, AnswerOption answers, bool practice) {
-  PrintSettings settings;
-  settings.templateIndex = templateIndex;
-  settings.answers = answers;
-  settings.practiceSquares = practice;
-  settings.workingCopy = benchWorkingCopy();
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
-  RecordingOutput output;
-  RunPrintJob(settings, surface, dialog, output);
-  return output.received.front();
+  PrintRequest request;
+  request.templateIndex = templateIndex;
+  request.answers = answers;
+  request.practiceSquares = practice;
+  return composeSheets(Exercise::fromBytes(benchWorkingCopy()), request).documents.front();
 }
 
 void BM_DrawJob(benchmark::State& state) {
@@ -81,13 +76,9 @@ namespace {
 // A megabyte-long title: the renderer stops at the page's end, so this
 // costs about what a normal page does.
 void BM_RenderMegabyteLine(benchmark::State& state) {
-  PrintSettings settings;
-  settings.workingCopy = QByteArray(1000000, 'A') + "\r\n" + benchWorkingCopy();
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
-  RecordingOutput output;
-  RunPrintJob(settings, surface, dialog, output);
-  const Document document = output.received.front();
+  const Document document =
+      composeSheets(Exercise::fromBytes(QByteArray(1000000, 'A') + "\r\n" + benchWorkingCopy()), PrintRequest())
+          .documents.front();
   renderPdf(document);
   for (auto _ : state) benchmark::DoNotOptimize(renderPdf(document));
 }

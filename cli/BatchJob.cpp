@@ -4,7 +4,7 @@
 #include "data/FileNameBytes.h"
 #include "data/JobFiles.h"
 #include "data/Shuffle.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 #include "print/PdfOutput.h"
 #include "print/TextOverflow.h"
 

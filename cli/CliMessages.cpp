@@ -29,17 +29,6 @@ QString outputMissingMessage() {
   return QStringLiteral("出力する PDF ファイルを -o OUT.pdf で指定して下さい（標準出力には -o -）。");
 }
 
-QString missingLinesMessage(const QString& dataFile, int lineCount, int missingLine) {
-  const bool answers = missingLine > kHeaderLines + kQuestionCount;
-  const int needed = answers ? kLinesPerSheet : kHeaderLines + kQuestionCount;
-  const QString purpose = answers ? QStringLiteral("解答を印刷する") : QStringLiteral("問題を印刷する");
-  return QStringLiteral("「%1」は%2行です。%3には%4行が必要です。")
-      .arg(displayFileName(dataFile))
-      .arg(lineCount)
-      .arg(purpose)
-      .arg(needed);
-}
-
 QString shuffleNeedsLinesMessage(const QString& dataFile, int lineCount) {
   return QStringLiteral("「%1」は%2行です。並べ替えるには%3行が必要です。")
       .arg(displayFileName(dataFile))

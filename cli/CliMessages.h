@@ -14,11 +14,6 @@ QString unknownOptionMessage(const QString& option);
 QString dataFileCountMessage(int given);
 QString outputMissingMessage();
 
-// A data file that ended before the line a sheet needed. The file's three
-// header lines and ten questions make the sheet; its last ten lines are the
-// answers, so the message says which of them the user is missing.
-QString missingLinesMessage(const QString& dataFile, int lineCount, int missingLine);
-
 // --shuffle on a file without its 23 lines.
 QString shuffleNeedsLinesMessage(const QString& dataFile, int lineCount);
 

@@ -1,7 +1,9 @@
 #include "cli/CliOptions.h"
 
 #include "cli/CliMessages.h"
-#include "cli/PrinterOptions.h"
+#include "job/TemplateCatalogue.h"
+
+#include "QuilletVersion.h"
 
 namespace quillet {
 
@@ -25,7 +27,7 @@ QString cliUsage() {
       "何も書かずに終わります。\n"
       "\n"
       "オプション:\n"
-      "  --template N          テンプレート 0〜8（既定 0）\n"
+      "  --template N          テンプレート 0〜%1（既定 0）\n"
       "  --paper A4|A5|B5|B6   用紙の大きさ（既定 A4）\n"
       "  --answers none|print|reading-test|read-write\n"
       "                        追加の用紙: なし、解答、読みテスト、読み書き（既定 none）\n"
@@ -49,11 +51,12 @@ QString cliUsage() {
       "例:\n"
       "  quillet-print --template 3 --answers print -o 1学期.pdf a.dat b.dat c.dat\n"
       "\n"
-      "  quillet-print --shuffle --seed 7 --each -o out *.dat\n");
+      "  quillet-print --shuffle --seed 7 --each -o out *.dat\n")
+      .arg(templateCount() - 1);
 }
 
 QString cliVersion() {
-  return QStringLiteral("quillet-print " QUILLET_VERSION);
+  return QStringLiteral("quillet-print ") + QString::fromLatin1(kQuilletVersion);
 }
 
 namespace {
@@ -63,6 +66,44 @@ bool parseInt(const QString& text, int low, int high, int* value) {
   const int v = text.toInt(&ok);
   if (!ok || v < low || v > high) return false;
   *value = v;
+  return true;
+}
+
+// "--printer" takes the queue inline (--printer=QUEUE) or as the next
+// argument unless that is an option. Moves *at past what it took.
+void takePrinterOption(const QStringList& arguments, int* at, const std::optional<QString>& inlineValue,
+                       CliOptions* options) {
+  options->printer = true;
+  options->printerQueueIsNextArgument = false;
+  if (inlineValue) {
+    options->printerQueue = *inlineValue;
+  } else if (*at + 1 < arguments.size() && !arguments[*at + 1].startsWith(QLatin1Char('-'))) {
+    options->printerQueue = arguments[++*at];
+    options->printerQueueIsNextArgument = true;
+  }
+}
+
+// "--printer FILE" with no other exercise file meant the default printer:
+// the value taken as a queue was the exercise file.
+void settlePrinterQueue(CliOptions* options, QStringList* positional) {
+  if (options->printer && options->printerQueueIsNextArgument && positional->isEmpty()) {
+    *positional << options->printerQueue;
+    options->printerQueue.clear();
+  }
+  options->printerQueueIsNextArgument = false;
+}
+
+// Printer and PDF options that do not go together; false with the reason.
+bool checkPrinterOptions(const CliOptions& options, QString* error) {
+  if (options.printer && !options.outputPath.isEmpty()) {
+    *error = QStringLiteral("-o と --printer は一緒に使えません。PDF に書き出すかプリンターで印刷するか、どちらかを選んでください。");
+    return false;
+  }
+  if (!options.printer && (options.copiesGiven || options.orientationGiven)) {
+    *error = QStringLiteral(
+        "--copies と --orientation はプリンターで印刷するとき (--printer) だけ使えます。PDF には各ページが一度だけ入ります。");
+    return false;
+  }
   return true;
 }
 
@@ -92,13 +133,13 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
     if (arg == QStringLiteral("-h") || arg == QStringLiteral("--help")) {
       options.help = true;
     } else if (arg == QStringLiteral("--practice-squares")) {
-      options.settings.practiceSquares = true;
+      options.request.practiceSquares = true;
     } else if (arg == QStringLiteral("--version")) {
       options.version = true;
     } else if (arg == QStringLiteral("--guide-lines")) {
-      options.settings.guideLines = true;
+      options.request.guideLines = true;
     } else if (arg == QStringLiteral("--models")) {
-      options.settings.models = true;
+      options.request.models = true;
     } else if (arg == QStringLiteral("--shuffle")) {
       options.shuffle = true;
     } else if (arg == QStringLiteral("--printer")) {
@@ -113,17 +154,17 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       const std::optional<QString> v = takeValue();
       if (!v) return fail(optionNeedsValueMessage(arg));
       if (arg == QStringLiteral("--template")) {
-        if (!parseInt(*v, 0, kTemplateCount - 1, &options.settings.templateIndex))
-          return fail(optionValueMessage(arg, *v, QStringLiteral("0 から 8 の数")));
+        if (!parseInt(*v, 0, templateCount() - 1, &options.request.templateIndex))
+          return fail(optionValueMessage(arg, *v, QStringLiteral("0 から %1 の数").arg(templateCount() - 1)));
       } else if (arg == QStringLiteral("--paper")) {
         const std::optional<Paper> paper = paperFromName(*v);
         if (!paper) return fail(optionValueMessage(arg, *v, QStringLiteral("A4, A5, B5, B6")));
-        options.settings.paper = *paper;
+        options.request.paper = *paper;
       } else if (arg == QStringLiteral("--answers")) {
-        if (*v == QStringLiteral("none")) options.settings.answers = AnswerOption::None;
-        else if (*v == QStringLiteral("print")) options.settings.answers = AnswerOption::Print;
-        else if (*v == QStringLiteral("reading-test")) options.settings.answers = AnswerOption::ReadingTest;
-        else if (*v == QStringLiteral("read-write")) options.settings.answers = AnswerOption::ReadWrite;
+        if (*v == QStringLiteral("none")) options.request.answers = AnswerOption::None;
+        else if (*v == QStringLiteral("print")) options.request.answers = AnswerOption::Print;
+        else if (*v == QStringLiteral("reading-test")) options.request.answers = AnswerOption::ReadingTest;
+        else if (*v == QStringLiteral("read-write")) options.request.answers = AnswerOption::ReadWrite;
         else return fail(optionValueMessage(arg, *v, QStringLiteral("none, print, reading-test, read-write")));
       } else if (arg == QStringLiteral("--seed")) {
         bool ok = false;
@@ -133,12 +174,12 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       } else if (arg == QStringLiteral("--font")) {
         options.fontName = *v;
       } else if (arg == QStringLiteral("--copies")) {
-        if (!parseInt(*v, 1, 32767, &options.copies))
+        if (!parseInt(*v, 1, 32767, &options.request.copies))
           return fail(optionValueMessage(arg, *v, QStringLiteral("1 から 32767 の数")));
         options.copiesGiven = true;
       } else if (arg == QStringLiteral("--orientation")) {
-        if (*v == QStringLiteral("portrait")) options.orientation = 1;
-        else if (*v == QStringLiteral("landscape")) options.orientation = 2;
+        if (*v == QStringLiteral("portrait")) options.request.orientation = 1;
+        else if (*v == QStringLiteral("landscape")) options.request.orientation = 2;
         else return fail(optionValueMessage(arg, *v, QStringLiteral("portrait, landscape")));
         options.orientationGiven = true;
       } else {

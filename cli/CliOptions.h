@@ -1,7 +1,7 @@
 #pragma once
 // The command line of quillet-print.
 
-#include "job/PrintSettings.h"
+#include "job/PrintRequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +11,7 @@
 namespace quillet {
 
 struct CliOptions {
-  PrintSettings settings;
+  PrintRequest request;  // copies and orientation included
   QStringList dataFiles;  // in the order given; several go into one PDF
   QString dataFile;       // the first of them
   QString outputPath;     // the PDF, or with `each` the folder
@@ -19,8 +19,6 @@ struct CliOptions {
   QString fontName;  // as if chosen with the font command
   bool shuffle = false;
   std::optional<std::uint64_t> seed;  // makes the shuffle repeatable
-  int copies = 1;
-  int orientation = 1;
   bool copiesGiven = false, orientationGiven = false;
   // --printer: print through the print system instead of writing PDFs; an
   // empty queue is the default printer.

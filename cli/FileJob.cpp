@@ -4,44 +4,41 @@
 #include "data/FileNameBytes.h"
 #include "data/KanjiDataFile.h"
 #include "data/Shuffle.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 #include "print/FontResolver.h"
 
 namespace quillet {
 
-bool runFileJob(const CliOptions& options, const QString& dataFile, std::mt19937_64& rng, PrintOutput& output,
-                QStringList* warnings, QString* error) {
+bool loadExercise(const QString& dataFile, Exercise* exercise, QStringList* warnings, QString* error) {
   KanjiDataFile data;
   if (!readKanjiDataFile(dataFile, &data, error)) return false;  // the message names the file
-  QList<UnreadablePlace> places;
-  data.displayText(&places);
-  if (!places.isEmpty() && warnings) *warnings << unreadablePlacesMessage(displayFileName(dataFile), places);
+  *exercise = Exercise::fromDataFile(data, dataFile);
+  if (!exercise->unreadablePlaces().isEmpty() && warnings)
+    *warnings << unreadablePlacesMessage(displayFileName(dataFile), exercise->unreadablePlaces());
+  return true;
+}
+
+bool runFileJob(const CliOptions& options, const QString& dataFile, std::mt19937_64& rng, PrintOutput& output,
+                QStringList* warnings, QString* error) {
+  Exercise exercise;
+  if (!loadExercise(dataFile, &exercise, warnings, error)) return false;
   if (options.shuffle) {
-    if (data.lines.size() < kLinesPerSheet) {
-      *error = shuffleNeedsLinesMessage(dataFile, int(data.lines.size()));
+    if (exercise.lineCount() < kLinesPerSheet) {
+      *error = shuffleNeedsLinesMessage(dataFile, exercise.lineCount());
       return false;
     }
-    data.lines = reorderedLines(data.lines, randomQuestionOrder(rng));
+    exercise = exercise.withLines(reorderedLines(exercise.encodedLines(), randomQuestionOrder(rng)));
   }
 
-  PrintSettings settings = options.settings;
-  settings.workingCopy = data.workingCopyBytes();
-  PrintSurface surface;
+  PrintRequest request = options.request;
   if (!options.fontName.isEmpty()) {
-    // What the font command does: the surface and the dialog hold the same name.
-    surface.FontName = options.fontName;
-    settings.chosenFontName = options.fontName;
+    // What the font command does: the printer and the dialog hold the same name.
+    request.printerFont.name = options.fontName;
+    request.chosenFontName = options.fontName;
   }
-  FixedPrinterDialog dialog(options.copies, options.orientation);
-  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output);
-  if (result.ok) return true;
-  // The job's own message speaks of a cancel button; the command line says
-  // what is wrong with the user's file, or what the output answered.
-  if (result.missingLine > 0)
-    *error = missingLinesMessage(dataFile, int(data.lines.size()), result.missingLine);
-  else
-    *error = result.detail.isEmpty() ? result.message : result.detail;
-  return false;
+  const PrintJobResult result = printSheets(exercise, request, output);
+  if (!result.ok) *error = result.message;
+  return result.ok;
 }
 
 QString fontOptionWarning(const CliOptions& options) {

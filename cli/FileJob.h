@@ -3,6 +3,7 @@
 // comes alone or in a batch: the same reading, shuffling, job and messages.
 
 #include "cli/CliOptions.h"
+#include "data/Exercise.h"
 #include "print/PrintOutput.h"
 
 #include <QString>
@@ -12,8 +13,12 @@
 
 namespace quillet {
 
+// Reads dataFile once into an exercise. Warnings about the file (bytes that
+// print as the geta mark) are added to warnings; on failure *error names the file.
+bool loadExercise(const QString& dataFile, Exercise* exercise, QStringList* warnings, QString* error);
+
 // Reads dataFile, shuffles its questions when the options ask (drawing from
-// rng), and runs the main window's print job into output. Warnings about the
+// rng), and prints it into output with the main window's print job. Warnings about the
 // file (bytes that print as the geta mark) are added to warnings and do not
 // fail the job. On failure *error says why, naming the file; output then
 // received nothing unless it was the output that failed.

@@ -3,10 +3,10 @@
 
 #include "cli/BatchJob.h"
 #include "cli/CliOptions.h"
+#include "cli/CliOutput.h"
 #include "cli/FileJob.h"
 #include "cli/OutputTarget.h"
 #include "cli/OverflowWarning.h"
-#include "cli/PrinterOptions.h"
 #include "data/FileNameBytes.h"
 #include "data/Shuffle.h"
 #include "print/PdfOutput.h"

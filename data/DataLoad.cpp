@@ -16,9 +16,10 @@ bool loadOnce(const QString& folder, LoadResult* result) {
   if (!writeFileAtomically(fullPath(folder, QString::fromLatin1(kWorkingCopyName)),
                            data.workingCopyBytes(), &result->error))
     return false;
-  QList<UnreadablePlace> places;
-  result->displayText = data.displayText(&places);
+  result->exercise = Exercise::fromDataFile(data, result->fullPath);
+  result->displayText = result->exercise.displayText();
   result->encoding = data.encoding;
+  const QList<UnreadablePlace>& places = result->exercise.unreadablePlaces();
   result->warning = places.isEmpty() ? QString()
                                      : unreadablePlacesMessage(displayFileName(result->fileName), places);
   return true;

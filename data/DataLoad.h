@@ -2,6 +2,7 @@
 // Loading an exercise file: the scratch file is removed and the working copy
 // "quil.da1" is written beside the data.
 
+#include "data/Exercise.h"
 #include "data/TextEncoding.h"
 
 #include <QString>
@@ -18,6 +19,7 @@ struct LoadResult {
   // geta mark), said for the user; empty when there are none.
   QString warning;
   TextEncoding encoding = TextEncoding::Cp932;  // the file's, for saving it back
+  Exercise exercise;  // the set as read, which everything printed from this load composes from
 };
 
 // Loads fileName from folder. Reading and writing are tried a second time

@@ -61,6 +61,32 @@ ShuffleResult shuffleDataFile(const QString& folder, const QString& fileName, st
   return result;
 }
 
+ShuffleResult shuffleExercise(const Exercise& exercise, std::mt19937_64& rng) {
+  ShuffleResult result;
+  if (!exercise.isLoaded() || exercise.path().isEmpty()) {
+    result.error = QStringLiteral("並べ替える漢字データが読み込まれていません。");
+    return result;
+  }
+  if (exercise.lineCount() < kLinesPerSheet) {
+    result.error = QStringLiteral("「%1」は %2 行しかありません（%3 行必要です）。")
+                       .arg(exercise.displayName())
+                       .arg(exercise.lineCount())
+                       .arg(kLinesPerSheet);
+    return result;
+  }
+  const Exercise shuffled = exercise.withLines(reorderedLines(exercise.encodedLines(), randomQuestionOrder(rng)));
+  const QString folder = exercise.folder();
+  if (!writeFileAtomically(fullPath(folder, QString::fromLatin1(kWorkingCopyName)), shuffled.workingCopyBytes(),
+                           &result.error))
+    return result;
+  QFile::remove(fullPath(folder, QString::fromLatin1(kShuffleScratchName)));
+  result.displayText = shuffled.displayText();
+  result.encoding = shuffled.encoding();
+  result.exercise = shuffled;
+  result.ok = true;
+  return result;
+}
+
 std::mt19937_64& shuffleGenerator() {
   static std::mt19937_64 generator = [] {
     std::random_device device;

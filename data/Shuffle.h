@@ -2,6 +2,7 @@
 // Putting the ten questions of an exercise file in a random order; each
 // answer moves with its question and the header stays in place.
 
+#include "data/Exercise.h"
 #include "data/TextEncoding.h"
 
 #include <QByteArray>
@@ -29,12 +30,18 @@ struct ShuffleResult {
   QString displayText;  // the new working copy's text without its extra last CR LF
   QString error;        // why it failed (the windows show their own message)
   TextEncoding encoding = TextEncoding::Cp932;  // the file's, for saving it back
+  Exercise exercise;  // the shuffled set
 };
 
 // Shuffles fileName in folder into a new working copy. Everything is checked
 // and built before any file changes; "quil.da1" is then replaced in one
 // step. On failure no file is touched.
 ShuffleResult shuffleDataFile(const QString& folder, const QString& fileName, std::mt19937_64& rng);
+
+// Shuffles the set in hand (what the main window shows) and writes its
+// working copy "quil.da1" beside the set's file, in one step. On failure no
+// file is touched and the set in hand stays as it was.
+ShuffleResult shuffleExercise(const Exercise& exercise, std::mt19937_64& rng);
 
 // The generator the windows use, seeded once from the clock and the system's
 // random source.

@@ -55,11 +55,4 @@ QStringList kanjiToPractise(const QStringList& exerciseLines) {
   return kanji;
 }
 
-QStringList kanjiToPractise(WorkingCopyReader workingCopy) {
-  workingCopy.rewind();
-  QStringList lines;
-  while (workingCopy.linesRead() < workingCopy.lineCount()) lines << workingCopy.nextLine();
-  return kanjiToPractise(lines);
-}
-
 }  // namespace quillet

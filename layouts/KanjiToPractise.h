@@ -1,8 +1,6 @@
 #pragma once
 // Which kanji a practice-square sheet offers as models.
 
-#include "data/WorkingCopyReader.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +21,5 @@ bool isKanjiToPractise(char32_t c);
 // the kanji of the side-lined words come first, then those of the answer.
 // Ruby readings are kana and never count.
 QStringList kanjiToPractise(const QStringList& exerciseLines);
-// The same for every line of a working copy, read from its start.
-QStringList kanjiToPractise(WorkingCopyReader workingCopy);
 
 }  // namespace quillet

@@ -23,7 +23,7 @@ struct QuestionTextLayout {
 // Rows 0 to 8 of the family table.
 const QuestionTextLayout& questionTextLayout(int templateIndex);
 
-// Reads lines 1 to 13 of the working copy and prints each right after reading it.
+// Reads lines 1 to 13 of the exercise and prints each right after reading it.
 void printQuestionText(Sheet& sheet, const QuestionTextLayout& layout);
 
 }  // namespace quillet

@@ -1,10 +1,10 @@
 #pragma once
 // The drawing context of every layout script: the print surface, the paper
-// scale and the open working copy. Scripts state base millimetres and base
+// scale and the exercise's lines, read in order. Scripts state base millimetres and base
 // points of the B5 layout; Sheet multiplies each by PaperScale on the way to
 // the surface. Pen widths are passed on unscaled.
 
-#include "data/WorkingCopyReader.h"
+#include "data/ExerciseReader.h"
 #include "layouts/PracticeAids.h"
 #include "print/Document.h"
 #include "print/Paper.h"
@@ -16,7 +16,7 @@ namespace quillet {
 
 class Sheet {
  public:
-  Sheet(PrintSurface& surface, Paper paper, WorkingCopyReader* reader)
+  Sheet(PrintSurface& surface, Paper paper, ExerciseReader* reader)
       : surface_(surface), s_(paperScale(paper)), reader_(reader) {}
 
   double s() const { return s_; }
@@ -33,7 +33,7 @@ class Sheet {
     size(f);
     text(t, x, y);
   }
-  // Data line at (x, y): the next line of the working copy, printed as a text.
+  // Data line at (x, y): the next line of the exercise, printed as a text.
   void dataLine(double x, double y) {
     at(x, y);
     printDataLine();
@@ -51,7 +51,7 @@ class Sheet {
   void print(const QString& t) { surface_.Print(t); }
 
   QString readLine();
-  // Prints the next line of the working copy at the current position, with
+  // Prints the next line of the exercise at the current position, with
   // the ruby and side lines written in it.
   void printDataLine();
 
@@ -73,7 +73,7 @@ class Sheet {
  private:
   PrintSurface& surface_;
   double s_;
-  WorkingCopyReader* reader_;
+  ExerciseReader* reader_;
   const PracticeAids* aids_ = nullptr;
   static inline const PracticeAids kNoAids{};
 };

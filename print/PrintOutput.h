@@ -47,6 +47,8 @@ class FixedPrinterDialog : public PrinterDialog {
     *orientation = orientation_;
     return confirm_;
   }
+  // Whether the next showings confirm (true) or cancel.
+  void setConfirm(bool confirm) { confirm_ = confirm; }
   int shown = 0;
 
  private:

@@ -1,23 +1,13 @@
 #pragma once
-// The print job as the preview runs it: the very job of the print button,
-// with the window's settings, but confirmed without a printer dialog and
-// kept in memory instead of printed.
+// The print job as the preview runs it: the very sheets the print button
+// would compose, kept in memory instead of printed.
 
-#include "job/PrintJob.h"
-
-#include <vector>
+#include "job/ComposeSheets.h"
 
 namespace quillet {
 
-struct PreviewJobResult {
-  bool ok = false;
-  std::vector<Document> documents;
-  QString message;  // the job's own failure message
-  QString detail;   // what went wrong
-};
-
-// Runs the job on a copy of the printer's state, so that looking at a sheet
-// changes nothing of what the next print will do.
-PreviewJobResult runPreviewJob(const PrintSettings& settings, PrintSurface printer);
+inline ComposedSheets runPreviewJob(const PrintJobInput& input) {
+  return composeSheets(input.exercise, input.request);
+}
 
 }  // namespace quillet

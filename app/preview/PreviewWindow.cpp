@@ -2,7 +2,7 @@
 
 #include "app/preview/PageView.h"
 #include "app/preview/PreviewJob.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 #include "print/TextOverflow.h"
 
 #include <QComboBox>
@@ -112,28 +112,25 @@ void PreviewWindow::setSource(PreviewSource source) {
 void PreviewWindow::refresh() {
   refreshPending_ = false;
   QString problem;
-  const std::optional<PrintSettings> settings = source_.settings ? source_.settings(&problem) : std::nullopt;
-  PreviewJobResult result;
-  if (settings) {
-    result = runPreviewJob(*settings, source_.printer ? source_.printer() : PrintSurface());
-  } else {
-    result.message = printJobFailedMessage();
-    result.detail = problem;
-  }
+  std::optional<PrintJobInput> job = source_.job ? source_.job(&problem) : std::nullopt;
+  ComposedSheets result;
+  if (job) result = runPreviewJob(*job);
+  else result.message = problem;
   if (result.ok) {
-    shown_ = settings;
+    shown_ = std::move(job);
     view_->setDocuments(std::move(result.documents));
   } else {
     // No stale pages: what the buttons would print is what failed.
     shown_.reset();
-    view_->showFailure(result.message, result.detail);
+    view_->showFailure(result.message, QString());
   }
   print_->setEnabled(shown_.has_value());
   savePdf_->setEnabled(shown_.has_value());
 
   QString status = pagesSummary(view_->documents());
   if (view_->overflowCount() > 0) status += QStringLiteral("\u3000") + overflowWarning(view_->overflowCount());
-  if (const QString note = source_.note ? source_.note() : QString(); !note.isEmpty())
+  // The note is about what the pages show: none without pages.
+  if (const QString note = result.ok && source_.note ? source_.note() : QString(); !note.isEmpty())
     status += QStringLiteral("\u3000") + note;
   status_->setText(status);
   status_->setStyleSheet(view_->overflowCount() > 0 ? QStringLiteral("color: #c00000;") : QString());

@@ -5,8 +5,7 @@
 // buttons to print, to save as PDF and to close. Not modal: it stays open
 // beside the main window and follows its settings.
 
-#include "job/PrintSettings.h"
-#include "print/PrintSurface.h"
+#include "app/preview/PreviewJob.h"
 
 #include <QWidget>
 
@@ -23,11 +22,9 @@ namespace quillet {
 class PageView;
 
 struct PreviewSource {
-  // The settings a job started now would read; nothing, with the reason,
-  // when there is nothing to run the job on.
-  std::function<std::optional<PrintSettings>(QString* problem)> settings;
-  // The printer's state as the next job would find it.
-  std::function<PrintSurface()> printer;
+  // The set and the request a job started now would run on; nothing, with
+  // the reason, when there is nothing to run the job on.
+  std::function<std::optional<PrintJobInput>(QString* problem)> job;
   // A note after the page count (the unlearned kanji of the set); may be unset.
   std::function<QString()> note;
 };
@@ -50,9 +47,9 @@ class PreviewWindow : public QWidget {
   QString pageText() const;
 
  Q_SIGNALS:
-  // The buttons, with the settings of the pages on show.
-  void printRequested(const PrintSettings& settings);
-  void savePdfRequested(const PrintSettings& settings);
+  // The buttons, with the set and request of the pages on show.
+  void printRequested(const PrintJobInput& job);
+  void savePdfRequested(const PrintJobInput& job);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -63,7 +60,7 @@ class PreviewWindow : public QWidget {
   void showZoom();
 
   PreviewSource source_;
-  std::optional<PrintSettings> shown_;
+  std::optional<PrintJobInput> shown_;
   bool refreshPending_ = false;
   PageView* view_ = nullptr;
   QComboBox* zoom_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 namespace quillet {
 
@@ -26,7 +27,7 @@ AboutBox::AboutBox(QWidget* parent)
   placeLabel(this, QStringLiteral("Label2"), QStringLiteral("Quillet"),
              lookFont(LookFont::TimesRoman, 20.25, false, /*italic=*/true), QColor(0, 0, 255), 104, 64, 233,
              Qt::AlignHCenter);
-  placeLabel(this, QStringLiteral("Label3"), QString::fromLatin1(kVersionText),
+  placeLabel(this, QStringLiteral("Label3"), versionText(),
              lookFont(LookFont::TimesRoman, 13.5), Qt::black, 104, 96, 233, Qt::AlignHCenter);
 
   command1_ = new QPushButton(QStringLiteral("OK"), this);
@@ -46,6 +47,21 @@ void AboutBox::paintEvent(QPaintEvent*) {
   painter.drawLine(8, 168, 352, 168);
   painter.setPen(QPen(highlight3d(palette()), 1, Qt::SolidLine, Qt::FlatCap));
   painter.drawLine(8, 168, 352, 168);
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Centred again once shown: only then are the box's final size and its
+  // frame known, so the centre is that of the box as it stands.
+  if (const QWidget* owner = parentWidget()) {
+    const QWidget* window = owner->window();
+    move(centredPosition(window->frameGeometry(), window->geometry(), size()));
+    QTimer::singleShot(0, this, [this, window] {
+      QRect frame = frameGeometry();
+      frame.moveCenter(window->frameGeometry().center());
+      move(frame.topLeft());
+    });
+  }
 }
 
 void showAboutBox(QWidget* owner) {

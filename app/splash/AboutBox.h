@@ -18,6 +18,7 @@ class AboutBox : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QPushButton* command1_;

@@ -54,7 +54,7 @@ OpeningSplash::OpeningSplash(QWidget* parent) : TimedSplash(kIntervalMs, parent)
   // The name's box is opaque, so the teal rule shows on either side of it
   // instead of running through the letters.
   name->setAutoFillBackground(true);
-  placeLabel(frame, QStringLiteral("Label3"), QString::fromLatin1(kVersionText),
+  placeLabel(frame, QStringLiteral("Label3"), versionText(),
              lookFont(LookFont::TimesRoman, 13.5), Qt::black, 96, 152, 233, Qt::AlignHCenter);
 
   centreOnScreen(this);

@@ -1,5 +1,7 @@
 #include "app/ui/WindowLook.h"
 
+#include "QuilletVersion.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
@@ -31,6 +33,8 @@ QFont lookFont(LookFont family, qreal pointSize, bool bold, bool italic) {
   font.setItalic(italic);
   return font;
 }
+
+QString versionText() { return QStringLiteral("Ver.") + QString::fromLatin1(kQuilletVersion); }
 
 QColor highlight3d(const QPalette& palette) { return palette.color(QPalette::Light); }
 QColor shadow3d(const QPalette& palette) { return palette.color(QPalette::Dark); }

@@ -14,7 +14,8 @@ class QWidget;
 
 namespace quillet {
 
-inline constexpr char kVersionText[] = "Ver.2.20";
+// "Ver.2.20", as the splash and the about box show it.
+QString versionText();
 
 enum class LookFont {
   ProportionalMincho,  // ＭＳ Ｐ明朝

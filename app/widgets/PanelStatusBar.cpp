@@ -65,7 +65,8 @@ QString PanelStatusBar::panelText(int number) const {
 }
 
 QString PanelStatusBar::dateText() {
-  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+  // The Japanese form, whatever the system's locale: 2026/12/13.
+  return QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
 }
 
 QString PanelStatusBar::timeText() {

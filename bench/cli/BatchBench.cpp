@@ -68,7 +68,7 @@ BENCHMARK(BM_QuilletPrint100Files)->Unit(benchmark::kMillisecond)->UseRealTime()
 void BM_Batch100Files(benchmark::State& state) {
   Term term;
   CliOptions options;
-  options.settings.templateIndex = 3;
+  options.request.templateIndex = 3;
   options.dataFiles = term.files;
   options.outputPath = term.output();
   runBatch(options);  // warm: fonts loaded once

@@ -48,7 +48,7 @@ class EditorReturnTest : public ::testing::Test {
     f.fontToChoose = QFont(QStringLiteral("IPAMincho"), 14);
     f.window->fontCommand();
     ASSERT_EQ(f.window->chosenFontName(), QStringLiteral("@IPAMincho"));
-    before = f.window->printSettings();
+    before = f.window->printRequest();
     fontBefore = f.window->printSurface().FontName;
   }
   void TearDown() override {
@@ -70,7 +70,7 @@ class EditorReturnTest : public ::testing::Test {
   }
 
   WindowFixture f;
-  PrintSettings before;
+  PrintRequest before;
   QString fontBefore;
   int reopened = 0;
   QStringList windowsAtReopen;
@@ -93,7 +93,7 @@ TEST_F(EditorReturnTest, ReturnReopensTheMainWindowAfreshThroughTheWaitSplash) {
   EXPECT_TRUE(windowsAtReopen.isEmpty()) << windowsAtReopen.join(u',').toStdString();
   EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("quilmain")});
 
-  const PrintSettings after = f.window->printSettings();
+  const PrintRequest after = f.window->printRequest();
   EXPECT_EQ(after.templateIndex, 0);
   EXPECT_EQ(after.paper, Paper::A4);
   EXPECT_EQ(after.answers, AnswerOption::None);
@@ -114,7 +114,7 @@ TEST_F(EditorReturnTest, EscInTheEditorReturnsLikeTheButton) {
   openDataEditor(f.window.get(), f.messages, reopen());
   EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("matsu")});
   ASSERT_TRUE(QTest::qWaitFor([&] { return reopened > 0; }, 5000));
-  EXPECT_EQ(f.window->printSettings().templateIndex, 0);
+  EXPECT_EQ(f.window->printRequest().templateIndex, 0);
 }
 
 TEST_F(EditorReturnTest, CloseBoxLeavesTheMainWindowAsItWas) {
@@ -123,11 +123,38 @@ TEST_F(EditorReturnTest, CloseBoxLeavesTheMainWindowAsItWas) {
   EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("quilmain")});
   QTest::qWait(800);
   EXPECT_EQ(reopened, 0);
-  const PrintSettings after = f.window->printSettings();
+  const PrintRequest after = f.window->printRequest();
   EXPECT_EQ(after.templateIndex, 3);
   EXPECT_EQ(after.paper, before.paper);
   EXPECT_EQ(after.answers, AnswerOption::ReadingTest);
   EXPECT_TRUE(after.practiceSquares);
   EXPECT_EQ(control<QLineEdit>("Text1")->text(), QStringLiteral("k.dat"));
   EXPECT_FALSE(control<QPlainTextEdit>("Text2")->toPlainText().isEmpty());
+}
+
+TEST_F(EditorReturnTest, AfterASaveAndReturnTheSavedTextShowsAndPrints) {
+  f.messages.answer = true;  // yes, save
+  EditorDriver driver({
+      [](EditorWindow& editor) {
+        ASSERT_TRUE(editor.findChild<FileList*>(QStringLiteral("File1"))->selectFile(QStringLiteral("k.dat")));
+        auto* box = editor.findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+        QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
+        lines[0] = QStringLiteral("書き直した題");
+        box->setPlainText(lines.join(QLatin1Char('\n')));
+        editor.findChild<QAbstractButton*>(QStringLiteral("Command3"))->click();
+      },
+      [](EditorWindow& editor) { editor.findChild<QAbstractButton*>(QStringLiteral("Command2"))->click(); },
+  });
+  openDataEditor(f.window.get(), f.messages, reopen());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reopened > 0; }, 5000));
+  // Nothing claims to be loaded after the return, so nothing old prints.
+  EXPECT_FALSE(f.window->exercise().isLoaded());
+
+  auto* files = control<FileList>("File1");
+  files->refresh();
+  ASSERT_TRUE(files->selectFile(QStringLiteral("k.dat")));
+  EXPECT_TRUE(control<QPlainTextEdit>("Text2")->toPlainText().startsWith(QStringLiteral("書き直した題\n")));
+  control<QAbstractButton>("insatsu1")->click();
+  ASSERT_EQ(f.output.received.size(), 1u);
+  EXPECT_TRUE(describeDocuments(f.output.received).contains(QStringLiteral("書き直した題")));
 }

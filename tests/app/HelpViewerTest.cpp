@@ -105,6 +105,7 @@ TEST_F(HelpViewerTest, ViewerOpensAtTheDefaultTopicWithItsContents) {
   EXPECT_EQ(contents->topLevelItem(2)->text(0), QStringLiteral("用紙の種類"));
   EXPECT_EQ(contents->topLevelItem(2)->childCount(), 9);
   EXPECT_EQ(contents->topLevelItem(2)->child(8)->text(0), QStringLiteral("高学年用紙３（１枚で２回テスト）"));
+  EXPECT_EQ(contents->topLevelItem(7)->text(0), QStringLiteral("学年と未習の漢字"));
 }
 
 TEST_F(HelpViewerTest, LinksContentsAndPicturesAreReadFromTheHelpFile) {

@@ -9,7 +9,7 @@
 #include "app/widgets/PanelStatusBar.h"
 #include "data/Cp932.h"
 #include "data/FilePaths.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -142,7 +142,7 @@ TEST_F(MainWindowCommandsTest, ChangingFolderClearsTheSelectionButUnloadsNothing
   EXPECT_EQ(files()->path(), sub);
   EXPECT_EQ(files()->selectedFileName(), QString());
   EXPECT_EQ(nameBox(), QStringLiteral("a.dat"));
-  EXPECT_EQ(window().printSettings().dataFolder, sub);
+  EXPECT_EQ(window().exercise().path(), f.dir.filePath(QStringLiteral("a.dat")));
 }
 
 TEST_F(MainWindowCommandsTest, ShuffleFromEachControlFailsAlikeWithoutData) {
@@ -247,13 +247,23 @@ TEST_F(MainWindowCommandsTest, PrintReadsTheSettingsAtTheMomentItRuns) {
   EXPECT_EQ(f.output.received[0].paper, Paper::B6);
 }
 
-TEST_F(MainWindowCommandsTest, FailedPrintShowsTheJobsMessage) {
-  // Nothing loaded in this folder: no working copy.
+TEST_F(MainWindowCommandsTest, PrintWithNothingLoadedSaysSoBeforeTheDialog) {
   toolbarButton(3)->trigger();
   ASSERT_EQ(f.messages.shown.size(), 1u);
-  EXPECT_EQ(f.messages.shown[0].text, printJobFailedMessage());
+  EXPECT_TRUE(f.messages.shown[0].text.contains(QStringLiteral("読み込まれていません")));
+  EXPECT_FALSE(f.messages.shown[0].text.contains(QStringLiteral("キャンセル")));
   EXPECT_FALSE(f.messages.shown[0].question);
-  EXPECT_EQ(f.printerDialog.shown, 1);  // the dialog came first
+  EXPECT_EQ(f.printerDialog.shown, 0);
+  EXPECT_TRUE(f.output.received.empty());
+}
+
+TEST_F(MainWindowCommandsTest, ACancelledPrinterDialogIsNoFailure) {
+  addDataFile(QStringLiteral("a.dat"), sampleExerciseBytes());
+  ASSERT_TRUE(files()->selectFile(QStringLiteral("a.dat")));
+  f.printerDialog.setConfirm(false);
+  control<QAbstractButton>("insatsu1")->click();
+  EXPECT_EQ(f.printerDialog.shown, 1);
+  EXPECT_TRUE(f.messages.shown.empty());
   EXPECT_TRUE(f.output.received.empty());
 }
 
@@ -272,7 +282,7 @@ TEST_F(MainWindowCommandsTest, FontCommandSetsTheVerticalFontOnThePrinter) {
   EXPECT_TRUE(printer.FontUnderline);
   EXPECT_EQ(printer.ForeColor, kBlack);
   EXPECT_EQ(window().chosenFontName(), QStringLiteral("@IPAMincho"));
-  EXPECT_EQ(window().printSettings().chosenFontName, QStringLiteral("@IPAMincho"));
+  EXPECT_EQ(window().printRequest().chosenFontName, QStringLiteral("@IPAMincho"));
 
   // Cancel leaves the printer's font as it was; menu and toolbar open the same dialog.
   f.fontToChoose.reset();
@@ -327,6 +337,7 @@ TEST_F(MainWindowCommandsTest, HelpEditorAndAboutReachTheirHooks) {
   menuItem("docme")->trigger();
   toolbarButton(8)->trigger();
   EXPECT_EQ(f.helpFiles, (QStringList{QStringLiteral("quillet.chm"), QStringLiteral("quillet.chm")}));
+  EXPECT_EQ(menuItem("docme")->shortcut(), QKeySequence(Qt::Key_F1));
 
   control<QAbstractButton>("Command3")->click();
   menuItem("hensyuume")->trigger();

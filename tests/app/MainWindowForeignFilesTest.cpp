@@ -15,6 +15,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
@@ -137,6 +138,11 @@ TEST(MainWindowForeignFiles, AFolderNamedInShiftJisOpensAndItsFilesLoad) {
   // The working copy went beside the file, into the folder of that name.
   const QByteArray workingCopy = folderBytes + '/' + kWorkingCopyName;
   EXPECT_EQ(::access(workingCopy.constData(), R_OK), 0);
+  // Save as PDF offers the file's own folder, which exists under its bytes.
+  f.window->savePdfCommand();  // the file dialog is cancelled
+  ASSERT_EQ(f.pdfPathsOffered.size(), 1);
+  EXPECT_EQ(encodeFileName(f.pdfPathsOffered[0]), folderBytes + "/good.pdf");
+  EXPECT_TRUE(isFolder(QFileInfo(f.pdfPathsOffered[0]).path()));
 
   ::unlink(workingCopy.constData());  // QTemporaryDir cannot name a folder whose name is not UTF-8
   ::unlink(fileBytes.constData());

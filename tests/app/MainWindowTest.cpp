@@ -7,12 +7,15 @@
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
 #include "app/widgets/PanelStatusBar.h"
+#include "job/TemplateCatalogue.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,7 +207,8 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
         {"shikiri3", nullptr},
         {"endme", u"終了(&X)"}}},
       {"henme", u"編集(&E)", {{"hensyuume", u"ﾃﾞｰﾀ編集(&E)"}}},
-      {"optionme", u"ｵﾌﾟｼｮﾝ(&O)", {{"hojosenme", u"練習マスに補助線(&G)"}, {"otehonme", u"練習マスにお手本(&T)"}}},
+      {"optionme", u"ｵﾌﾟｼｮﾝ(&O)",
+       {{"hojosenme", u"練習マスに補助線(&G)"}, {"otehonme", u"練習マスにお手本(&T)"}, {"", u"学年(&Y)"}}},
       {"QUILme", u"ﾍﾙﾌﾟ(&H)",
        {{"docme", u"ﾍﾙﾌﾟ(&H)"}, {"shikiri2", nullptr}, {"verme", u"ﾊﾞｰｼﾞｮﾝ情報(&A)"}}},
   };
@@ -266,7 +270,8 @@ TEST_F(MainWindowTest, StatusBarShowsPrinterDateAndTime) {
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(bar->panel(n)->width(), widths[n - 1]) << n;
   EXPECT_EQ(bar->panelText(1), QString());
   EXPECT_EQ(bar->panelText(2), QStringLiteral("通常使うプリンタ ： TestPrinter"));
-  EXPECT_EQ(bar->panelText(3), PanelStatusBar::dateText());
+  EXPECT_EQ(bar->panelText(3), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$")).match(bar->panelText(3)).hasMatch());
   const QString time = bar->panelText(4);
   EXPECT_TRUE(time == PanelStatusBar::timeText() || !time.isEmpty()) << time.toStdString();
 }
@@ -308,12 +313,12 @@ TEST_F(MainWindowTest, LoadFillsTheTemplateListAndResetsEverySetting) {
   ASSERT_TRUE(window().load());
   EXPECT_EQ(templates->count(), 9);
   EXPECT_EQ(templates->currentIndex(), 0);
-  const PrintSettings settings = window().printSettings();
+  const PrintRequest settings = window().printRequest();
   EXPECT_EQ(settings.templateIndex, 0);
   EXPECT_EQ(settings.paper, Paper::A4);
   EXPECT_EQ(settings.answers, AnswerOption::None);
   EXPECT_FALSE(settings.practiceSquares);
-  EXPECT_EQ(settings.dataFolder, QDir::currentPath());
+  EXPECT_FALSE(window().exercise().isLoaded());
   EXPECT_TRUE(control<QRadioButton>(window(), "Option5")->isChecked());
   EXPECT_TRUE(control<QRadioButton>(window(), "Option1")->isChecked());
   EXPECT_EQ(control<QLineEdit>(window(), "Text1")->text(), QStringLiteral("*.DAT"));
@@ -326,7 +331,7 @@ TEST_F(MainWindowTest, SettingsAreReadFromTheControls) {
   control<QRadioButton>(window(), "Option7")->setChecked(true);
   control<QRadioButton>(window(), "Option4")->setChecked(true);
   control<QCheckBox>(window(), "Check1")->setChecked(true);
-  const PrintSettings settings = window().printSettings();
+  const PrintRequest settings = window().printRequest();
   EXPECT_EQ(settings.templateIndex, 7);
   EXPECT_EQ(settings.paper, Paper::B5);
   EXPECT_EQ(settings.answers, AnswerOption::ReadWrite);

@@ -60,12 +60,12 @@ TEST_F(PracticeOptionsMenuTest, ItemsStartOffAreRememberedAndSurviveTheWindowLoa
     EXPECT_TRUE(guide->isCheckable() && models->isCheckable());
     EXPECT_FALSE(guide->isChecked());
     EXPECT_FALSE(models->isChecked());
-    EXPECT_FALSE(f.window->printSettings().guideLines);
-    EXPECT_FALSE(f.window->printSettings().models);
+    EXPECT_FALSE(f.window->printRequest().guideLines);
+    EXPECT_FALSE(f.window->printRequest().models);
 
     guide->trigger();
-    EXPECT_TRUE(f.window->printSettings().guideLines);
-    EXPECT_FALSE(f.window->printSettings().models);
+    EXPECT_TRUE(f.window->printRequest().guideLines);
+    EXPECT_FALSE(f.window->printRequest().models);
     // The load after the data editor resets the window's settings, not these.
     ASSERT_TRUE(f.window->load());
     EXPECT_TRUE(guide->isChecked());

@@ -12,6 +12,7 @@
 #include "app/widgets/FileList.h"
 #include "app/widgets/FolderTree.h"
 #include "data/Cp932.h"
+#include "data/FilePaths.h"
 #include "print/PdfOutput.h"
 #include "support/CommandLine.h"
 #include "support/JobSupport.h"
@@ -85,9 +86,9 @@ double unmatchedInk(const QImage& a, const QImage& b) {
   return ink ? double(unmatched) / double(ink) : 0;
 }
 
-PrintSettings jobSettings(int templateIndex, Paper paper, AnswerOption answers, bool squares,
+PrintJobInput jobSettings(int templateIndex, Paper paper, AnswerOption answers, bool squares,
                           const QByteArray& data = sampleExerciseBytes()) {
-  return test::jobSettings(templateIndex, paper, answers, squares, data + "\r\n");
+  return test::jobInput(templateIndex, paper, answers, squares, data + "\r\n");
 }
 
 TEST(PreviewPages, EqualThePdfPagesTurnedAsRead) {
@@ -110,9 +111,8 @@ TEST(PreviewPages, EqualThePdfPagesTurnedAsRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.templateIndex);
-    const PreviewJobResult job =
-        runPreviewJob(jobSettings(c.templateIndex, c.paper, c.answers, c.squares), PrintSurface());
-    ASSERT_TRUE(job.ok) << job.detail.toStdString();
+    const ComposedSheets job = runPreviewJob(jobSettings(c.templateIndex, c.paper, c.answers, c.squares));
+    ASSERT_TRUE(job.ok) << job.message.toStdString();
     ASSERT_EQ(int(job.documents.size()), c.documents);
     for (const Document& document : job.documents) {
       const QByteArray pdf = renderPdf(document);
@@ -135,7 +135,7 @@ TEST(PreviewPages, AWrongPageIsNoticed) {
   // The comparison above would catch a missing question: one page against
   // the same page without its texts.
   ensureWidgetApplication();
-  const PreviewJobResult job = runPreviewJob(jobSettings(0, Paper::A4, AnswerOption::None, false), PrintSurface());
+  const ComposedSheets job = runPreviewJob(jobSettings(0, Paper::A4, AnswerOption::None, false));
   ASSERT_TRUE(job.ok);
   Page bare;
   for (const DrawOp& op : job.documents[0].pages[0].ops)
@@ -147,6 +147,17 @@ TEST(PreviewPages, AWrongPageIsNoticed) {
 }
 
 // ---- The preview window of the main window ----
+
+// Every file below a folder, with its bytes.
+QMap<QString, QByteArray> folderContents(const QString& folder) {
+  QMap<QString, QByteArray> contents;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    contents[path] = readAll(path);
+  }
+  return contents;
+}
 
 class PreviewWindowTest : public ::testing::Test {
  protected:
@@ -186,7 +197,9 @@ TEST_F(PreviewWindowTest, ShowsWhatThePrintButtonPrintsAndFollowsTheSettings) {
   ASSERT_TRUE(preview);
   EXPECT_TRUE(preview->isVisible());
   EXPECT_FALSE(preview->isModal());
-  EXPECT_EQ(preview->statusText(), QStringLiteral("A4 縦・1 ページ"));
+  // The sample's title says 三年生, and 咲 (咲く) is outside the grade table.
+  const QString unlearned = QStringLiteral("\u3000未習の漢字 1 字");
+  EXPECT_EQ(preview->statusText(), QStringLiteral("A4 縦・1 ページ") + unlearned);
   EXPECT_EQ(preview->pageText(), QStringLiteral("1 / 1 ページ"));
   EXPECT_EQ(f.printerDialog.shown, 0) << "no printer dialog for a preview";
 
@@ -194,7 +207,7 @@ TEST_F(PreviewWindowTest, ShowsWhatThePrintButtonPrintsAndFollowsTheSettings) {
   control<QRadioButton>(f.window.get(), "Option2")->setChecked(true);
   settle();
   EXPECT_EQ(documentCount(preview), 2);
-  EXPECT_EQ(preview->statusText(), QStringLiteral("A4 縦・1 ページ＋解答 1 ページ"));
+  EXPECT_EQ(preview->statusText(), QStringLiteral("A4 縦・1 ページ＋解答 1 ページ") + unlearned);
   QTest::keyClick(preview->pageView(), Qt::Key_End);
   EXPECT_EQ(preview->pageText(), QStringLiteral("解答\u30001 / 1 ページ"));
 
@@ -205,7 +218,7 @@ TEST_F(PreviewWindowTest, ShowsWhatThePrintButtonPrintsAndFollowsTheSettings) {
   settle();
   EXPECT_EQ(documentCount(preview), 1);
   EXPECT_EQ(pageCount(preview), 3);  // sheet, practice squares, answer page
-  EXPECT_EQ(preview->statusText(), QStringLiteral("B5 縦・3 ページ"));
+  EXPECT_EQ(preview->statusText(), QStringLiteral("B5 縦・3 ページ") + unlearned);
 
   // What is seen is what the print button prints, page for page.
   control<QAbstractButton>(f.window.get(), "insatsu1")->click();
@@ -230,26 +243,33 @@ TEST_F(PreviewWindowTest, AFailedJobShowsItsMessageAndNoStalePages) {
   ASSERT_TRUE(preview);
   ASSERT_EQ(pageCount(preview), 1);
 
-  // Another folder, with no data loaded in it.
+  // Another folder, with no data loaded in it: the set in hand still shows.
   const QString empty = f.dir.filePath(QStringLiteral("empty"));
   ASSERT_TRUE(QDir().mkdir(empty));
   ASSERT_TRUE(control<FolderTree>(f.window.get(), "Dir1")->setPath(empty));
   settle();
+  EXPECT_FALSE(preview->pageView()->failed());
+  EXPECT_EQ(pageCount(preview), 1);
+
+  // A short set: the job runs out of lines and says which, in the set's terms.
+  f.writeDataFile(QStringLiteral("empty/short.dat"), numberedLines(21));
+  files()->refresh();
+  load(QStringLiteral("short.dat"));
+  control<QRadioButton>(f.window.get(), "Option2")->setChecked(true);
+  settle();
   EXPECT_TRUE(preview->pageView()->failed());
-  EXPECT_EQ(preview->pageView()->failureText(), printJobFailedMessage());
+  EXPECT_EQ(preview->pageView()->failureText(),
+            QStringLiteral("「short.dat」は 21 行です。答え 9 と答え 10 の行がありません。"));
   EXPECT_EQ(pageCount(preview), 0);
   EXPECT_EQ(preview->statusText(), QString());
   EXPECT_FALSE(control<QPushButton>(preview, "previewPrint")->isEnabled());
   EXPECT_FALSE(control<QPushButton>(preview, "previewSavePdf")->isEnabled());
-
-  // A short file: the job runs out of lines.
-  f.writeDataFile(QStringLiteral("empty/short.dat"), numberedLines(5));
-  files()->refresh();
-  load(QStringLiteral("short.dat"));
-  settle();
-  EXPECT_TRUE(preview->pageView()->failed());
-  EXPECT_EQ(pageCount(preview), 0);
   EXPECT_TRUE(f.messages.shown.empty()) << "the preview shows the failure itself";
+
+  // The print button says the same, before any printer dialog.
+  control<QAbstractButton>(f.window.get(), "insatsu1")->click();
+  ASSERT_EQ(f.messages.shown.size(), 1u);
+  EXPECT_EQ(f.messages.shown[0].text, preview->pageView()->failureText());
 }
 
 TEST_F(PreviewWindowTest, KeysZoomAndTwoPages) {
@@ -371,15 +391,38 @@ TEST_F(PreviewWindowTest, SavesOnePdfWithBothDocuments) {
   EXPECT_TRUE(f.messages.shown.empty());
   EXPECT_EQ(QDir(f.dir.filePath(QStringLiteral("out"))).entryList(QDir::Files).size(), 2);
 
-  // No data: the job's own message, and no file.
-  f.pdfPathToChoose = f.dir.filePath(QStringLiteral("out/none.pdf"));
-  const QString empty = f.dir.filePath(QStringLiteral("empty"));
-  ASSERT_TRUE(QDir().mkdir(empty));
-  ASSERT_TRUE(control<FolderTree>(f.window.get(), "Dir1")->setPath(empty));
+}
+
+TEST_F(PreviewWindowTest, NothingLoadedSaysSoBeforeAnyDialog) {
+  f.pdfPathToChoose = f.dir.filePath(QStringLiteral("none.pdf"));
+  writeAll(f.dir.filePath(QString::fromLatin1(kWorkingCopyName)), sampleExerciseBytes());  // another window's
+  const QMap<QString, QByteArray> before = folderContents(f.folder());
   f.window->savePdfCommand();
-  ASSERT_EQ(f.messages.shown.size(), 1u);
-  EXPECT_EQ(f.messages.shown[0].text, printJobFailedMessage());
-  EXPECT_FALSE(QFileInfo::exists(f.pdfPathToChoose));
+  f.window->printCommand();
+  ASSERT_EQ(f.messages.shown.size(), 2u);
+  for (const auto& shown : f.messages.shown) EXPECT_TRUE(shown.text.contains(QStringLiteral("読み込まれていません")));
+  EXPECT_TRUE(f.pdfPathsOffered.isEmpty()) << "no file dialog";
+  EXPECT_EQ(f.printerDialog.shown, 0) << "no printer dialog";
+  EXPECT_EQ(f.output.jobs, 0);
+  EXPECT_EQ(folderContents(f.folder()), before) << "nothing written";
+}
+
+TEST_F(PreviewWindowTest, FollowsThePracticeSquareOptionsAtOnce) {
+  load(QStringLiteral("grade3-kanji.dat"));
+  control<QCheckBox>(f.window.get(), "Check1")->setChecked(true);
+  PreviewWindow* preview = openPreview();
+  ASSERT_TRUE(preview);
+  QString shown = describeDocuments(preview->pageView()->documents());
+  for (const char* item : {"hojosenme", "otehonme"}) {
+    SCOPED_TRACE(item);
+    QAction* option = f.window->findChild<QAction*>(QString::fromLatin1(item));
+    ASSERT_NE(option, nullptr);
+    option->trigger();
+    settle();
+    const QString now = describeDocuments(preview->pageView()->documents());
+    EXPECT_NE(now, shown);
+    shown = now;
+  }
 }
 
 TEST_F(PreviewWindowTest, AFailedSaveKeepsTheExistingFile) {
@@ -413,16 +456,6 @@ TEST_F(PreviewWindowTest, AFailedSaveKeepsTheExistingFile) {
 }
 
 // ---- The data editor's preview ----
-
-QMap<QString, QByteArray> folderContents(const QString& folder) {
-  QMap<QString, QByteArray> contents;
-  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    contents[path] = readAll(path);
-  }
-  return contents;
-}
 
 TEST_F(PreviewWindowTest, TheEditorPreviewsItsUnsavedTextWithoutWritingAFile) {
   load(QStringLiteral("grade3-kanji.dat"));

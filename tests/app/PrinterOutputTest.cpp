@@ -6,7 +6,7 @@
 #include "app/printing/DefaultPrinter.h"
 #include "app/printing/PrinterOutput.h"
 #include "print/Document.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 #include "print/PageRenderer.h"
 #include "support/TestSupport.h"
 
@@ -292,17 +292,15 @@ TEST_F(PrinterOutputOnQueueTest, EachDocumentIsOneJobWithItsCopies) {
 // The print command as the main window runs it: template 0 with the answers
 // is two documents, the worksheet and its answer copy, so two print jobs.
 TEST_F(PrinterOutputOnQueueTest, PrintJobWithAnswerCopyPrintsTwoJobs) {
-  PrintSettings settings;
-  settings.templateIndex = 0;
-  settings.paper = Paper::A4;
-  settings.answers = AnswerOption::Print;
-  settings.workingCopy = test::sampleExerciseBytes();
-  PrintSurface surface;
-  FixedPrinterDialog dialog(2, 1);
+  PrintRequest request;
+  request.templateIndex = 0;
+  request.paper = Paper::A4;
+  request.answers = AnswerOption::Print;
+  request.copies = 2;  // as the printer dialog answered
   PrinterOutput output(*printer_);
 
-  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output);
-  ASSERT_TRUE(result.ok) << result.detail.toStdString();
+  const PrintJobResult result = printSheets(Exercise::fromBytes(test::sampleExerciseBytes()), request, output);
+  ASSERT_TRUE(result.ok) << result.message.toStdString();
   const std::vector<SpooledJob> jobs = waitForJobs(2);
   ASSERT_EQ(jobs.size(), 2u);
   for (const SpooledJob& job : jobs) {

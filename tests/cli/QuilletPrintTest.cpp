@@ -64,7 +64,7 @@ TEST_F(QuilletPrint, FailuresSayWhyExitOneAndWriteNoFile) {
     QString says;
   };
   const Case cases[] = {
-      {{"--answers", "print", shortFile}, QStringLiteral("k.dat」は13行です。解答を印刷するには23行が必要です。")},
+      {{"--answers", "print", shortFile}, QStringLiteral("k.dat」は 13 行です。答え 1 から答え 10 までの行がありません。")},
       {{"--shuffle", shortFile}, QStringLiteral("並べ替える")},
       {{data.filePath(QStringLiteral("missing.dat"))}, QStringLiteral("missing.dat")},
       {{data.filePath(QStringLiteral("nul.dat"))}, QStringLiteral("nul.dat")},

@@ -172,6 +172,16 @@ TEST_F(QuilletSet, RubyNeverWritesOverItsInputAndNamesTheMissingPackage) {
   }
   EXPECT_EQ(readAll(input), before);
 
+  // A line it cannot read would be written back wrong: no new set at all.
+  const QString unreadable = folder.filePath(QStringLiteral("bad.dat"));
+  writeAll(unreadable, QByteArray(encoded(setLines({QStringLiteral("駅の前。")}), Encoding::Cp932)).replace("\x81\x42", "\xFF\xFF"));
+  const QString fromBad = folder.filePath(QStringLiteral("from-bad.dat"));
+  const ProgramRun bad = runQuilletSet({QStringLiteral("ruby"), QStringLiteral("--grade"), QStringLiteral("2"),
+                                        QStringLiteral("-o"), fromBad, unreadable});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_TRUE(bad.err.contains(u"bad.dat")) << bad.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(fromBad));
+
   // Without MeCab's dictionary or KANJIDIC2, ruby says which package to
   // install and writes nothing; check needs neither.
   const QString output = folder.filePath(QStringLiteral("out.dat"));

@@ -4,7 +4,7 @@
 #include "data/Cp932.h"
 #include "data/FilePaths.h"
 #include "data/KanjiDataFile.h"
-#include "data/WorkingCopyReader.h"
+#include "data/ExerciseReader.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -65,12 +65,12 @@ TEST_F(DataLoadTest, TwentyThreeLinesShowAndCopyAndReadBack) {
   EXPECT_EQ(workingCopy(), bytes + "\r\n");
   EXPECT_FALSE(QFileInfo::exists(path(kShuffleScratchName)));
 
-  WorkingCopyReader reader(QByteArray{});
-  QString error;
-  ASSERT_TRUE(WorkingCopyReader::open(folder(), &reader, &error));
+  // The set in hand: the file's lines as read, no more.
+  EXPECT_EQ(r.exercise.path(), r.fullPath);
+  EXPECT_EQ(r.exercise.displayText(), r.displayText);
+  ExerciseReader reader(r.exercise);
   EXPECT_EQ(reader.nextLine(), QStringLiteral("三年生　漢字テスト（１）"));
   for (int i = 2; i <= 23; ++i) reader.nextLine();
-  EXPECT_EQ(reader.nextLine(), QString());  // the working copy's extra empty line
   EXPECT_THROW(reader.nextLine(), MissingLineError);
 }
 

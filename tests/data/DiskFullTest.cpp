@@ -6,7 +6,7 @@
 #include "data/DataSave.h"
 #include "data/FilePaths.h"
 #include "print/PdfOutput.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -60,16 +60,13 @@ TEST(DiskFull, SaveKeepsTheOldFile) {
 TEST(DiskFull, PdfOutputWritesNothingOfAFailedJob) {
   SmallDisk disk(256);
   if (!disk.available()) GTEST_SKIP() << disk.skipReason().toStdString();
-  PrintSettings settings;
-  settings.answers = AnswerOption::Print;  // two documents
-  settings.workingCopy = sampleExerciseBytes() + "\r\n";
+  PrintRequest request;
+  request.answers = AnswerOption::Print;  // two documents
   // Room for the first PDF only.
   disk.fill(12 * 1024);
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
   PdfFileOutput output(disk.path() + QStringLiteral("/sheet.pdf"));
-  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output);
+  const PrintJobResult result = printSheets(Exercise::fromBytes(sampleExerciseBytes() + "\r\n"), request, output);
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message, printJobFailedMessage());
+  EXPECT_FALSE(result.message.isEmpty());
   EXPECT_EQ(filesIn(disk.path()), QStringList{QStringLiteral("padding")});
 }

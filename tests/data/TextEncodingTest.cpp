@@ -11,7 +11,7 @@
 #include "data/KanjiDataFile.h"
 #include "data/Shuffle.h"
 #include "data/TextEncoding.h"
-#include "data/WorkingCopyReader.h"
+#include "data/ExerciseReader.h"
 #include "support/TestSupport.h"
 
 #include <QStringDecoder>
@@ -73,10 +73,10 @@ TEST(TextEncoding, OneRulePicksTheEncodingOfEveryFile) {
     QList<UnreadablePlace> places;
     EXPECT_EQ(file.displayText(&places), c.text) << c.what;
     EXPECT_TRUE(places.isEmpty()) << c.what;
-    // The print job reads the working copy by the same rule.
-    WorkingCopyReader reader(file.workingCopyBytes());
-    EXPECT_EQ(reader.nextLine(), c.text.section(QStringLiteral("\r\n"), 0, 0)) << c.what;
-    EXPECT_EQ(reader.lineCount(), file.lines.size() + 1) << c.what;
+    // The working copy reads back by the same rule.
+    const Exercise copy = Exercise::fromBytes(file.workingCopyBytes());
+    EXPECT_EQ(copy.line(1), c.text.section(QStringLiteral("\r\n"), 0, 0)) << c.what;
+    EXPECT_EQ(copy.lineCount(), file.lines.size() + 1) << c.what;
   }
 }
 
@@ -149,4 +149,25 @@ TEST(TextEncoding, EditorSavesAFileBackInItsOwnEncoding) {
   const QString emoji = QStringLiteral("漢字😀\n");
   EXPECT_EQ(*editorTextBytes(emoji, nullptr, TextEncoding::Utf8), QStringLiteral("漢字😀\r\n").toUtf8());
   EXPECT_FALSE(editorTextBytes(emoji, nullptr, TextEncoding::Cp932));
+}
+
+TEST(TextEncoding, LineEnds) {
+  struct Case {
+    QByteArray bytes;
+    QList<QByteArray> lines;
+  };
+  const Case cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},            // lone CR ends a line
+      {"a\nb\n", {"a", "b"}},            // lone LF ends a line too (files from Linux editors)
+      {"a\r\nb", {"a", "b"}},            // last line without an end
+      {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+      {"a\r\n\r\n", {"a", ""}},          // the working copy's extra empty line
+      {"\r\n", {""}},
+      {"", {}},
+      {"a\n\rb", {"a", "", "b"}},        // LF then CR: two ends
+      {"\x82\xa0\r\n\x82\xa2", {"\x82\xa0", "\x82\xa2"}},  // bytes kept as they are
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(splitEncodedLines(c.bytes, TextEncoding::Cp932), c.lines) << c.bytes.toHex().constData();
 }

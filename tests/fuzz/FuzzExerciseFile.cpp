@@ -1,10 +1,9 @@
 // Any bytes as an exercise file: reading, code page 932 decoding, the
-// working copy and reading it back must never crash, and must keep bytes.
+// working copy and the exercise made from it must never crash, and must keep bytes.
 
 #include "data/Cp932.h"
 #include "data/KanjiDataFile.h"
-#include "data/TextLines.h"
-#include "data/WorkingCopyReader.h"
+#include "data/ExerciseReader.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -30,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (back.lines[i] != file.lines[i]) std::abort();
   }
 
-  WorkingCopyReader reader(copy);
-  for (int i = 0; i < 23 && i < reader.lineCount(); ++i) (void)reader.nextLine();
+  const Exercise exercise = Exercise::fromBytes(copy);
+  ExerciseReader reader(exercise);
+  for (int i = 0; i < 23 && i < exercise.lineCount(); ++i) (void)reader.nextLine();
 
   // Text that encodes must decode to itself.
   const QString text = cp932::decode(bytes);

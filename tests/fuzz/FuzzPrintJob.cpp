@@ -2,7 +2,7 @@
 // rendered to PDF by cairo.
 
 #include "print/PdfOutput.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,18 +12,16 @@ using namespace quillet;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const uint8_t choice = data[0];
-  PrintSettings settings;
-  settings.templateIndex = choice % 9;
-  settings.answers = AnswerOption((choice / 9) % 4);
-  settings.practiceSquares = (choice / 36) % 2;
-  settings.paper = Paper((choice / 72) % 4);
-  settings.workingCopy = QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
-  RecordingOutput output;
-  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output);
-  if (result.ok == output.received.empty()) std::abort();  // all or nothing
-  for (const Document& document : output.received)
+  PrintRequest request;
+  request.templateIndex = choice % 9;
+  request.answers = AnswerOption((choice / 9) % 4);
+  request.practiceSquares = (choice / 36) % 2;
+  request.paper = Paper((choice / 72) % 4);
+  const Exercise exercise =
+      Exercise::fromBytes(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
+  const ComposedSheets result = composeSheets(exercise, request);
+  if (result.ok == result.documents.empty()) std::abort();  // all or nothing
+  for (const Document& document : result.documents)
     if (renderPdf(document).isEmpty()) std::abort();
   return 0;
 }

@@ -1,10 +1,7 @@
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 
-#include "data/FilePaths.h"
 #include "data/KanjiDataFile.h"
 #include "support/TestSupport.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,35 +10,28 @@ using namespace quillet::test;
 
 namespace {
 
-// A working copy as a load writes it: "L1".."Ln", each with CR LF, and one more CR LF.
-QByteArray workingCopyOf(int lines) { return numberedLines(lines) + "\r\n"; }
+// A set as a load reads it: "L1".."Ln", each with CR LF, and one more CR LF
+// (a file of 22 lines thus has an empty 23rd).
+Exercise setOf(int lines) { return Exercise::fromBytes(numberedLines(lines) + "\r\n"); }
 
 struct JobRun {
-  PrintJobResult result;
+  ComposedSheets result;
   std::vector<Document> documents;
-  int dialogShown = 0;
+  explicit JobRun(ComposedSheets composed) : result(composed), documents(std::move(composed.documents)) {}
 };
 
-JobRun runJob(PrintSettings settings, PrintSurface& surface, int copies = 1, bool confirm = true) {
-  FixedPrinterDialog dialog(copies, 1, confirm);
-  RecordingOutput output;
-  JobRun run;
-  run.result = RunPrintJob(settings, surface, dialog, output);
-  run.documents = output.received;
-  run.dialogShown = dialog.shown;
-  return run;
+JobRun runJob(const PrintRequest& request, const Exercise& exercise = setOf(23)) {
+  return JobRun(composeSheets(exercise, request));
 }
 
 JobRun runJob(int templateIndex, AnswerOption answers, bool practice, int lines = 23,
               Paper paper = Paper::B5) {
-  PrintSettings settings;
-  settings.templateIndex = templateIndex;
-  settings.answers = answers;
-  settings.practiceSquares = practice;
-  settings.paper = paper;
-  settings.workingCopy = workingCopyOf(lines);
-  PrintSurface surface;
-  return runJob(settings, surface);
+  PrintRequest request;
+  request.templateIndex = templateIndex;
+  request.answers = answers;
+  request.practiceSquares = practice;
+  request.paper = paper;
+  return runJob(request, setOf(lines));
 }
 
 // Which data lines ("Ln") a page printed, in order.
@@ -89,7 +79,7 @@ TEST(PrintJob, PageSequence) {
     SCOPED_TRACE(::testing::Message() << "template " << c.templateIndex << " answers "
                                       << int(c.answers) << " practice " << c.practice);
     const JobRun run = runJob(c.templateIndex, c.answers, c.practice);
-    ASSERT_TRUE(run.result.ok) << run.result.detail.toStdString();
+    ASSERT_TRUE(run.result.ok) << run.result.message.toStdString();
     ASSERT_EQ(run.documents.size(), c.documents.size());
     for (size_t d = 0; d < c.documents.size(); ++d) {
       ASSERT_EQ(run.documents[d].pages.size(), c.documents[d].size());
@@ -99,7 +89,7 @@ TEST(PrintJob, PageSequence) {
   }
 }
 
-TEST(PrintJob, ShortAndLongWorkingCopies) {
+TEST(PrintJob, ShortAndLongSets) {
   struct Case {
     int lines;
     AnswerOption answers;
@@ -112,21 +102,42 @@ TEST(PrintJob, ShortAndLongWorkingCopies) {
   };
   for (const Case& c : cases) {
     for (int templateIndex : {0, 1, 4}) {
-      PrintSettings settings;
-      settings.templateIndex = templateIndex;
-      settings.answers = c.answers;
-      settings.workingCopy = numberedLines(c.lines);  // exactly c.lines lines
-      PrintSurface surface;
-      const JobRun run = runJob(settings, surface);
+      PrintRequest request;
+      request.templateIndex = templateIndex;
+      request.answers = c.answers;
+      const JobRun run = runJob(request, Exercise::fromBytes(numberedLines(c.lines)));  // exactly c.lines lines
       EXPECT_EQ(run.result.ok, c.ok) << c.lines << " lines, template " << templateIndex;
       if (!c.ok) {
-        EXPECT_EQ(run.result.message, printJobFailedMessage());
         EXPECT_TRUE(run.documents.empty());
       }
       for (const Document& d : run.documents)
         for (const Page& p : d.pages)
           for (const QString& l : dataLinesOn(p)) EXPECT_LE(l.mid(1).toInt(), 23);
     }
+  }
+}
+
+TEST(PrintJob, AShortSetSaysWhichLinesAreMissingAndWhatTheyAre) {
+  struct Case {
+    int lines;
+    AnswerOption answers;
+    const char16_t* says;
+  };
+  const Case cases[] = {
+      {21, AnswerOption::Print, u"「k.dat」は 21 行です。答え 9 と答え 10 の行がありません。"},
+      {22, AnswerOption::ReadingTest, u"「k.dat」は 22 行です。答え 10 の行がありません。"},
+      {13, AnswerOption::ReadWrite, u"「k.dat」は 13 行です。答え 1 から答え 10 までの行がありません。"},
+      {5, AnswerOption::None, u"「k.dat」は 5 行です。問 3 から問 10 までの行がありません。"},
+      {2, AnswerOption::Print, u"「k.dat」は 2 行です。指示から答え 10 までの行がありません。"},
+  };
+  for (const Case& c : cases) {
+    PrintRequest request;
+    request.answers = c.answers;
+    const JobRun run = runJob(request, Exercise::fromBytes(numberedLines(c.lines), QStringLiteral("/sets/k.dat")));
+    EXPECT_FALSE(run.result.ok);
+    EXPECT_EQ(run.result.message, QString::fromUtf16(c.says));
+    // Nobody pressed a cancel button.
+    EXPECT_FALSE(run.result.message.contains(QStringLiteral("キャンセル")));
   }
 }
 
@@ -185,14 +196,12 @@ TEST(PrintJob, AnswerLinesOfExtraSheetsAreNineteenMillimetresApart) {
 }
 
 TEST(PrintJob, RedAnswersThenTheColourInForceAgain) {
-  PrintSettings settings;
-  settings.answers = AnswerOption::Print;
-  settings.paper = Paper::B5;
-  settings.workingCopy = workingCopyOf(23);
-  PrintSurface surface;
+  PrintRequest request;
+  request.answers = AnswerOption::Print;
+  request.paper = Paper::B5;
   const Rgb chosen = rgb(0, 0, 128);  // as if the font dialog had set navy
-  surface.ForeColor = chosen;
-  const JobRun first = runJob(settings, surface);
+  request.printerFont.colour = chosen;
+  const JobRun first = runJob(request);
   ASSERT_TRUE(first.result.ok);
   const Page& copy = first.documents[1].pages[0];
   EXPECT_EQ(findText(copy, QStringLiteral("L1"))->color, chosen);
@@ -202,71 +211,62 @@ TEST(PrintJob, RedAnswersThenTheColourInForceAgain) {
     EXPECT_NEAR(answer->x, 120, 1e-9);
     EXPECT_NEAR(answer->y, 48 + 19 * k, 1e-9);
   }
-  EXPECT_EQ(surface.ForeColor, chosen);
-  settings.answers = AnswerOption::None;
-  const JobRun second = runJob(settings, surface);
+  // The answer copy's own texts after the answers, and the next job, are in the colour in force.
+  const std::vector<TextOp> texts = textsOf(copy);
+  for (const TextOp& t : texts)
+    if (!t.text.startsWith(QLatin1Char('L')) || t.text.mid(1).toInt() < 14) {
+      EXPECT_EQ(t.color, chosen) << t.text.toStdString();
+    }
+  request.answers = AnswerOption::None;
+  const JobRun second = runJob(request);
   for (const TextOp& t : textsOf(second.documents[0].pages[0])) EXPECT_EQ(t.color, chosen);
 }
 
 TEST(PrintJob, FontRule) {
-  PrintSettings settings;
-  settings.workingCopy = workingCopyOf(23);
-  settings.answers = AnswerOption::Print;
-  PrintSurface surface;
+  PrintRequest request;
+  request.answers = AnswerOption::Print;
   // Never chosen: the default vertical font.
-  JobRun run = runJob(settings, surface);
+  JobRun run = runJob(request);
   for (const Document& d : run.documents)
     for (const TextOp& t : textsOf(d.pages[0])) EXPECT_EQ(t.font.name, QStringLiteral("@ＭＳゴシック"));
 
-  // Chosen with the font command: the surface and the dialog hold the same name.
-  surface.FontName = QStringLiteral("@IPA明朝");
-  settings.chosenFontName = QStringLiteral("@IPA明朝");
-  settings.practiceSquares = true;
-  run = runJob(settings, surface);
+  // Chosen with the font command: the printer and the dialog hold the same name.
+  request.printerFont.name = QStringLiteral("@IPA明朝");
+  request.chosenFontName = QStringLiteral("@IPA明朝");
+  request.practiceSquares = true;
+  run = runJob(request);
   for (const Document& d : run.documents)
     for (const Page& p : d.pages)
       for (const TextOp& t : textsOf(p)) EXPECT_EQ(t.font.name, QStringLiteral("@IPA明朝"));
 
-  // The surface reports another name than the one chosen: back to the default.
-  surface.FontName = QStringLiteral("@IPAゴシック");
-  run = runJob(settings, surface);
+  // The printer reports another name than the one chosen: back to the default.
+  request.printerFont.name = QStringLiteral("@IPAゴシック");
+  run = runJob(request);
   EXPECT_EQ(textsOf(run.documents[0].pages[0]).front().font.name, QStringLiteral("@ＭＳゴシック"));
 }
 
-TEST(PrintJob, CopiesHoldForBothDocuments) {
-  PrintSettings settings;
-  settings.answers = AnswerOption::Print;
-  settings.workingCopy = workingCopyOf(23);
-  PrintSurface surface;
-  const JobRun run = runJob(settings, surface, 2);
+TEST(PrintJob, CopiesAndOrientationHoldForBothDocuments) {
+  PrintRequest request;
+  request.answers = AnswerOption::Print;
+  request.copies = 2;
+  request.orientation = 2;
+  const JobRun run = runJob(request);
   ASSERT_EQ(run.documents.size(), 2u);
-  EXPECT_EQ(run.documents[0].copies, 2);
-  EXPECT_EQ(run.documents[1].copies, 2);
+  for (const Document& d : run.documents) {
+    EXPECT_EQ(d.copies, 2);
+    EXPECT_EQ(d.orientation, 2);
+  }
 }
 
 TEST(PrintJob, FailuresPrintNothing) {
-  PrintSurface surface;
-  PrintSettings settings;
-  settings.workingCopy = workingCopyOf(23);
-
-  // Cancelled dialog.
-  JobRun run = runJob(settings, surface, 1, false);
+  // Nothing loaded.
+  PrintRequest request;
+  JobRun run = runJob(request, Exercise());
   EXPECT_FALSE(run.result.ok);
-  EXPECT_EQ(run.result.message, printJobFailedMessage());
   EXPECT_TRUE(run.documents.empty());
+  EXPECT_FALSE(run.result.message.isEmpty());
 
-  // No working copy in the folder: the dialog comes first, then the message.
-  QTemporaryDir dir;
-  settings.workingCopy.reset();
-  settings.dataFolder = dir.path();
-  run = runJob(settings, surface);
-  EXPECT_EQ(run.dialogShown, 1);
-  EXPECT_FALSE(run.result.ok);
-
-  // A failure in the second document withholds the first too.
-  writeAll(dir.filePath(QString::fromLatin1(kWorkingCopyName)), workingCopyOf(23));
-  settings.answers = AnswerOption::Print;
-  ASSERT_TRUE(runJob(settings, surface).result.ok);
+  // An output that refuses the documents: its reason is the job's message.
   class FailingOutput : public PrintOutput {
    public:
     bool deliver(const std::vector<Document>&, QString* error) override {
@@ -274,11 +274,13 @@ TEST(PrintJob, FailuresPrintNothing) {
       return false;
     }
   } failing;
-  FixedPrinterDialog dialog;
-  surface.ForeColor = kBlack;
-  const PrintJobResult failed = RunPrintJob(settings, surface, dialog, failing);
+  request.answers = AnswerOption::Print;
+  const PrintJobResult failed = printSheets(setOf(23), request, failing);
   EXPECT_FALSE(failed.ok);
-  EXPECT_EQ(surface.ForeColor, kBlack);
-  EXPECT_FALSE(surface.hasOpenDocument());
-  EXPECT_TRUE(surface.takeDocuments().empty());
+  EXPECT_EQ(failed.message, QStringLiteral("printer offline"));
+
+  // A short set reaches no output at all.
+  RecordingOutput recording;
+  EXPECT_FALSE(printSheets(setOf(15), request, recording).ok);
+  EXPECT_EQ(recording.jobs, 0);
 }

@@ -4,9 +4,9 @@
 
 #include "layouts/Sheet.h"
 #include "print/Document.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 #include "print/PrintOutput.h"
-#include "job/PrintSettings.h"
+#include "job/PrintRequest.h"
 #include "print/PrintSurface.h"
 #include "support/JobSupport.h"
 #include "support/TestSupport.h"
@@ -73,9 +73,9 @@ inline QByteArray workingCopy() {
 inline std::vector<Document> runJob(int templateIndex, Paper paper, AnswerOption answers,
                                     bool practiceSquares, const QByteArray& workingCopyBytes) {
   std::vector<Document> documents;
-  const PrintJobResult result =
-      test::recordJob(test::jobSettings(templateIndex, paper, answers, practiceSquares, workingCopyBytes), &documents);
-  if (!result.ok) throw std::runtime_error(result.detail.toStdString());
+  const ComposedSheets result =
+      test::recordJob(test::jobInput(templateIndex, paper, answers, practiceSquares, workingCopyBytes), &documents);
+  if (!result.ok) throw std::runtime_error(result.message.toStdString());
   return documents;
 }
 

@@ -184,22 +184,18 @@ std::vector<ModelCase> modelCases() {
 }
 
 // Models ask the installed fonts whether they have a kanji.
-std::vector<Document> runJobWith(const PrintSettings& settings) {
+std::vector<Document> runJobWith(const PrintJobInput& job) {
   std::vector<Document> documents;
-  const PrintJobResult result = test::recordJob(settings, &documents);
-  if (!result.ok) throw std::runtime_error(result.detail.toStdString());
+  const ComposedSheets result = test::recordJob(job, &documents);
+  if (!result.ok) throw std::runtime_error(result.message.toStdString());
   return documents;
 }
 
-PrintSettings modelSettings(int templateIndex, Paper paper, const QByteArray& file) {
-  PrintSettings settings;
-  settings.templateIndex = templateIndex;
-  settings.paper = paper;
-  settings.answers = AnswerOption::ReadingTest;  // the answers are still there to read afterwards
-  settings.practiceSquares = true;
-  settings.models = true;
-  settings.workingCopy = file;
-  return settings;
+PrintJobInput modelSettings(int templateIndex, Paper paper, const QByteArray& file) {
+  // The answers are still there to read afterwards.
+  PrintJobInput job = test::jobInput(templateIndex, paper, AnswerOption::ReadingTest, true, file);
+  job.request.models = true;
+  return job;
 }
 
 std::vector<TextOp> modelTextsOf(const Page& page) {
@@ -252,14 +248,14 @@ TEST(PracticeModelsTest, EachKanjiOnceInItsColumnFirstWithStrokeOrderThenTwiceTo
 }
 
 TEST(PracticeModelsTest, AShortFileOrModelsWithoutTheSheetAddNothingAndNeverFail) {
-  PrintSettings shortFile = modelSettings(0, Paper::B5, test::numberedLines(13));
-  shortFile.answers = AnswerOption::None;
+  PrintJobInput shortFile = modelSettings(0, Paper::B5, test::numberedLines(13));
+  shortFile.request.answers = AnswerOption::None;
   const std::vector<Document> documents = runJobWith(shortFile);
   EXPECT_TRUE(modelTextsOf(documents.at(0).pages.at(1)).empty());
 
-  PrintSettings noSheet = modelSettings(3, Paper::B5, test::sampleExerciseBytes());
-  noSheet.practiceSquares = false;
-  noSheet.guideLines = false;
+  PrintJobInput noSheet = modelSettings(3, Paper::B5, test::sampleExerciseBytes());
+  noSheet.request.practiceSquares = false;
+  noSheet.request.guideLines = false;
   // Template 3's grid stays on a test sheet: it never shows the answers.
   const std::vector<Document> worksheet = runJobWith(noSheet);
   EXPECT_EQ(test::findText(worksheet.at(0).pages.at(0), QStringLiteral("漢")), nullptr);

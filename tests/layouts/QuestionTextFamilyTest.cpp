@@ -1,6 +1,6 @@
 #include "layouts/Templates01.h"
 #include "layouts/QuestionText.h"
-#include "job/LayoutTables.h"
+#include "job/TemplateCatalogue.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ using namespace quillet::test;
 
 namespace {
 
-Page drawOnePage(Paper paper, WorkingCopyReader* reader, std::initializer_list<DrawProcedure> procedures) {
+Page drawOnePage(Paper paper, ExerciseReader* reader, std::initializer_list<DrawProcedure> procedures) {
   PrintSurface surface;
   Sheet sheet(surface, paper, reader);
   for (DrawProcedure p : procedures) p(sheet);
@@ -36,8 +36,9 @@ TEST(QuestionTextFamily, EachReadsLinesOneToThirteenInOrderAndNoMore) {
       {8, 1, 35, 17, 18}, {8, 3, 53, 36, 10},  {8, 13, 59, 218, 14},
   };
   for (int t = 0; t < 9; ++t) {
-    WorkingCopyReader reader(numberedLines(23));
-    const Page page = drawOnePage(Paper::B5, &reader, {templateProcedures(t)->questions});
+    const Exercise exercise = Exercise::fromBytes(numberedLines(23));
+    ExerciseReader reader(exercise);
+    const Page page = drawOnePage(Paper::B5, &reader, {templateEntry(t)->questions});
     const auto texts = textsOf(page);
     ASSERT_EQ(texts.size(), 13u) << "template " << t;
     for (int i = 0; i < 13; ++i) EXPECT_EQ(texts[size_t(i)].text, QStringLiteral("L%1").arg(i + 1));
@@ -54,7 +55,8 @@ TEST(QuestionTextFamily, EachReadsLinesOneToThirteenInOrderAndNoMore) {
 }
 
 TEST(QuestionTextFamily, StopsAtAMissingLine) {
-  WorkingCopyReader reader(numberedLines(12));
+  const Exercise exercise = Exercise::fromBytes(numberedLines(12));
+  ExerciseReader reader(exercise);
   PrintSurface surface;
   Sheet sheet(surface, Paper::B5, &reader);
   EXPECT_THROW(PrintQuestions0(sheet), MissingLineError);

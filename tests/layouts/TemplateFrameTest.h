@@ -5,8 +5,8 @@
 
 #include "layouts/Sheet.h"
 #include "print/Document.h"
-#include "job/LayoutTables.h"
-#include "job/PrintJob.h"
+#include "job/TemplateCatalogue.h"
+#include "job/ComposeSheets.h"
 #include "print/PrintSurface.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ inline DrawnFrame drawFrame(int templateIndex, Paper paper) {
   surface.DrawWidth = 42;
   surface.DrawStyle = 7;
   Sheet sheet(surface, paper, nullptr);
-  templateProcedures(templateIndex)->frame(sheet);
+  templateEntry(templateIndex)->frame(sheet);
   DrawnFrame out;
   out.fontSize = surface.FontSize;
   out.penWidth = surface.DrawWidth;

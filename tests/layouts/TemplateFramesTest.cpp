@@ -4,9 +4,9 @@
 
 #include "TemplateFrameTest.h"
 
-#include "data/WorkingCopyReader.h"
+#include "data/ExerciseReader.h"
 #include "print/PrintOutput.h"
-#include "job/PrintSettings.h"
+#include "job/PrintRequest.h"
 #include "support/JobSupport.h"
 #include "support/TestSupport.h"
 
@@ -46,18 +46,15 @@ TEST(TemplateFrames, EveryPaperScalesTheB5DrawingExceptPenWidths) {
 }
 
 QStringList answerLinesOfSample() {
-  WorkingCopyReader reader(test::sampleExerciseBytes());
-  for (int line = 1; line <= 13; ++line) reader.nextLine();
-  QStringList answers;
-  for (int line = 14; line <= 23; ++line) answers << reader.nextLine();
-  return answers;
+  const Exercise exercise = Exercise::fromBytes(test::sampleExerciseBytes());
+  return exercise.lines().mid(13, 10);
 }
 
 std::vector<Document> printWithAnswers(int templateIndex, Paper paper) {
   std::vector<Document> documents;
-  const PrintJobResult result = test::recordJob(
-      test::jobSettings(templateIndex, paper, AnswerOption::Print, false, test::sampleExerciseBytes()), &documents);
-  EXPECT_TRUE(result.ok) << result.detail.toStdString();
+  const ComposedSheets result = test::recordJob(
+      test::jobInput(templateIndex, paper, AnswerOption::Print, false, test::sampleExerciseBytes()), &documents);
+  EXPECT_TRUE(result.ok) << result.message.toStdString();
   return documents;
 }
 

@@ -4,7 +4,7 @@
 #include "data/DataLoad.h"
 #include "data/FilePaths.h"
 #include "print/PdfOutput.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 #include "support/JobSupport.h"
 #include "support/TestSupport.h"
 
@@ -17,9 +17,9 @@ using namespace quillet::test;
 
 namespace {
 
-PrintJobResult runInMemory(const QByteArray& workingCopy, AnswerOption answers,
+ComposedSheets runInMemory(const QByteArray& workingCopy, AnswerOption answers,
                            std::vector<Document>* documents) {
-  return recordJob(jobSettings(0, Paper::A4, answers, false, workingCopy), documents);
+  return recordJob(jobInput(0, Paper::A4, answers, false, workingCopy), documents);
 }
 
 }  // namespace
@@ -49,9 +49,9 @@ TEST(ExtremeInput, LongAndBinaryWorkingCopies) {
         }
       }
   // NUL bytes and no line ends: one line, so the sheet cannot be printed.
-  const PrintJobResult nuls = runInMemory(QByteArray(100000, '\0'), AnswerOption::None, &documents);
+  const ComposedSheets nuls = runInMemory(QByteArray(100000, '\0'), AnswerOption::None, &documents);
   EXPECT_FALSE(nuls.ok);
-  EXPECT_EQ(nuls.message, printJobFailedMessage());
+  EXPECT_EQ(nuls.message, QStringLiteral("「漢字データ」は 1 行です。日付から問 10 までの行がありません。"));
   EXPECT_TRUE(documents.empty());
 }
 
@@ -70,13 +70,11 @@ TEST(ExtremeInput, ReadOnlyFolderFailsCleanly) {
   EXPECT_EQ(readAll(fullPath(disk.path(), QString::fromLatin1(kWorkingCopyName))),
             sampleExerciseBytes() + "\r\n");
 
-  // Printing from the read-only folder works; writing the PDF there does not.
-  PrintSettings settings;
-  settings.dataFolder = disk.path();
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
+  // Printing the set read from the read-only folder works; writing the PDF there does not.
   PdfFileOutput output(disk.path() + QStringLiteral("/sheet.pdf"));
-  const PrintJobResult job = RunPrintJob(settings, surface, dialog, output);
+  const Exercise exercise = Exercise::fromBytes(readAll(disk.path() + QStringLiteral("/k.dat")), disk.path() + QStringLiteral("/k.dat"));
+  ASSERT_TRUE(composeSheets(exercise, PrintRequest()).ok);
+  const PrintJobResult job = printSheets(exercise, PrintRequest(), output);
   EXPECT_FALSE(job.ok);
   EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), before);
 }

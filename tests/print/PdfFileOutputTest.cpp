@@ -3,7 +3,7 @@
 // a file the user had there before.
 
 #include "print/PdfOutput.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -18,24 +18,22 @@ TEST(PdfFileOutput, AFailedJobLeavesEarlierJobsAndTheUsersFilesAlone) {
   QTemporaryDir dir;
   const QString first = dir.filePath(QStringLiteral("OUT.pdf"));
   const QString second = dir.filePath(QStringLiteral("OUT-2.pdf"));
-  PrintSettings settings;
-  settings.answers = AnswerOption::Print;  // two documents
-  settings.workingCopy = sampleExerciseBytes() + "\r\n";
+  PrintRequest request;
+  request.answers = AnswerOption::Print;  // two documents
+  const Exercise exercise = Exercise::fromBytes(sampleExerciseBytes() + "\r\n");
   PdfFileOutput output(first);
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
 
   // A first job writes both files...
-  ASSERT_TRUE(RunPrintJob(settings, surface, dialog, output).ok);
+  ASSERT_TRUE(printSheets(exercise, request, output).ok);
   EXPECT_EQ(output.writtenFiles(), (QStringList{first, second}));
   const QByteArray firstJob = readAll(first);
 
   // ...then a folder takes the second name, and the next job fails.
   ASSERT_TRUE(QFile::remove(second));
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("OUT-2.pdf")));
-  const PrintJobResult failed = RunPrintJob(settings, surface, dialog, output);
+  const PrintJobResult failed = printSheets(exercise, request, output);
   EXPECT_FALSE(failed.ok);
-  EXPECT_EQ(failed.detail, QStringLiteral("「%1」はフォルダです。PDF を書き出すファイル名を指定して下さい。").arg(second));
+  EXPECT_EQ(failed.message, QStringLiteral("「%1」はフォルダです。PDF を書き出すファイル名を指定して下さい。").arg(second));
   EXPECT_TRUE(output.writtenFiles().isEmpty());
   EXPECT_EQ(readAll(first), firstJob);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -5,8 +5,9 @@
 #include "data/Cp932.h"
 #include "print/FontConfig.h"
 #include "print/PdfOutput.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 #include "support/JobSupport.h"
+#include "job/TemplateCatalogue.h"
 #include "support/TestSupport.h"
 
 #include <QProcess>
@@ -74,7 +75,7 @@ TEST(PdfTextLayerTest, EveryPageReadsExactlyAsItPrintsForEveryTemplateAndExtraSh
   ASSERT_TRUE(dir.isValid());
 
   std::vector<Job> jobs;
-  for (int t = 0; t < kTemplateCount; ++t) jobs.push_back({t, AnswerOption::Print, false, Paper::A4});
+  for (int t = 0; t < templateCount(); ++t) jobs.push_back({t, AnswerOption::Print, false, Paper::A4});
   // Each extra sheet on each grade band (templates 0, 3 and 6 start the bands).
   for (int t : {0, 3, 6}) {
     jobs.push_back({t, AnswerOption::ReadingTest, true, Paper::B5});
@@ -86,7 +87,7 @@ TEST(PdfTextLayerTest, EveryPageReadsExactlyAsItPrintsForEveryTemplateAndExtraSh
     for (const Job& job : jobs) {
       std::vector<Document> documents;
       ASSERT_TRUE(test::recordJob(
-          test::jobSettings(job.templateIndex, job.paper, job.answers, job.practiceSquares, exercise), &documents).ok);
+          test::jobInput(job.templateIndex, job.paper, job.answers, job.practiceSquares, exercise), &documents).ok);
       for (size_t d = 0; d < documents.size(); ++d) {
         const Document& document = documents[d];
         const QString path = dir.filePath(QStringLiteral("job%1.pdf").arg(++checked));

@@ -10,8 +10,9 @@
 
 #include "print/FontConfig.h"
 #include "print/PdfOutput.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 #include "support/JobSupport.h"
+#include "job/TemplateCatalogue.h"
 #include "support/RasterCompare.h"
 #include "support/TestSupport.h"
 
@@ -53,7 +54,7 @@ struct Job {
 // The pages of a job as the cairo renderer makes them, one PDF per document.
 QStringList renderJob(const Job& job, const QByteArray& exercise, const QString& folder) {
   std::vector<Document> documents;
-  if (!recordJob(jobSettings(job.templateIndex, job.paper, job.answers, job.practiceSquares, exercise), &documents).ok)
+  if (!recordJob(jobInput(job.templateIndex, job.paper, job.answers, job.practiceSquares, exercise), &documents).ok)
     return {};
   QStringList files;
   for (size_t d = 0; d < documents.size(); ++d) {
@@ -134,7 +135,7 @@ TEST_F(RasterGeometryTest, EveryJobMatchesTheEarlierRendererAt300Dpi) {
   const QString exerciseFile = dir_.filePath(QStringLiteral("exercise.dat"));
   writeAll(exerciseFile, sampleExerciseBytes());
   std::vector<Job> jobs;
-  for (int t = 0; t < kTemplateCount; ++t)
+  for (int t = 0; t < templateCount(); ++t)
     for (Paper paper : {Paper::A4, Paper::A5, Paper::B5, Paper::B6}) jobs.push_back({t, paper, AnswerOption::Print, false});
   for (int t : {0, 3, 6})
     for (Paper paper : {Paper::A4, Paper::B6}) {

@@ -5,8 +5,9 @@
 
 #include "data/Cp932.h"
 #include "print/PageRenderer.h"
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 #include "support/JobSupport.h"
+#include "job/TemplateCatalogue.h"
 #include "support/TestSupport.h"
 
 
@@ -27,7 +28,7 @@ QByteArray exerciseWithTitle(const QString& title) {
 std::vector<Document> runJob(const QByteArray& data, int templateIndex, Paper paper, AnswerOption answers,
                              bool practiceSquares) {
   std::vector<Document> documents;
-  EXPECT_TRUE(recordJob(jobSettings(templateIndex, paper, answers, practiceSquares, data + "\r\n"), &documents).ok);
+  EXPECT_TRUE(recordJob(jobInput(templateIndex, paper, answers, practiceSquares, data + "\r\n"), &documents).ok);
   return documents;
 }
 
@@ -78,7 +79,7 @@ TEST_F(TextOverflowTest, EveryEdgeOfThePrintableAreaCounts) {
 
 TEST_F(TextOverflowTest, NormalSheetsStayOnEveryPaper) {
   const QByteArray data = sampleExerciseBytes();
-  for (int templateIndex = 0; templateIndex < kTemplateCount; ++templateIndex)
+  for (int templateIndex = 0; templateIndex < templateCount(); ++templateIndex)
     for (Paper paper : {Paper::A4, Paper::A5, Paper::B5, Paper::B6})
       for (AnswerOption answers : {AnswerOption::Print, AnswerOption::ReadingTest, AnswerOption::ReadWrite}) {
         const std::vector<Document> documents = runJob(data, templateIndex, paper, answers, true);
@@ -91,7 +92,7 @@ TEST_F(TextOverflowTest, NormalSheetsStayOnEveryPaper) {
 TEST_F(TextOverflowTest, ALongTitleIsFlaggedOnEveryTemplate) {
   const QString title = QString(200, QChar(u'漢'));
   const QByteArray data = exerciseWithTitle(title);
-  for (int templateIndex = 0; templateIndex < kTemplateCount; ++templateIndex) {
+  for (int templateIndex = 0; templateIndex < templateCount(); ++templateIndex) {
     const std::vector<Document> documents = runJob(data, templateIndex, Paper::A4, AnswerOption::None, false);
     ASSERT_EQ(documents.size(), 1u);
     const Page& page = documents[0].pages[0];

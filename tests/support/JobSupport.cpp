@@ -2,23 +2,20 @@
 
 namespace quillet::test {
 
-PrintSettings jobSettings(int templateIndex, Paper paper, AnswerOption answers, bool practiceSquares,
-                          const QByteArray& workingCopy) {
-  PrintSettings settings;
-  settings.templateIndex = templateIndex;
-  settings.paper = paper;
-  settings.answers = answers;
-  settings.practiceSquares = practiceSquares;
-  settings.workingCopy = workingCopy;
-  return settings;
+PrintJobInput jobInput(int templateIndex, Paper paper, AnswerOption answers, bool practiceSquares,
+                       const QByteArray& exerciseBytes) {
+  PrintJobInput job;
+  job.request.templateIndex = templateIndex;
+  job.request.paper = paper;
+  job.request.answers = answers;
+  job.request.practiceSquares = practiceSquares;
+  job.exercise = Exercise::fromBytes(exerciseBytes);
+  return job;
 }
 
-PrintJobResult recordJob(const PrintSettings& settings, std::vector<Document>* documents) {
-  PrintSurface surface;
-  FixedPrinterDialog dialog;
-  RecordingOutput output;
-  const PrintJobResult result = RunPrintJob(settings, surface, dialog, output);
-  *documents = std::move(output.received);
+ComposedSheets recordJob(const PrintJobInput& job, std::vector<Document>* documents) {
+  ComposedSheets result = composeSheets(job.exercise, job.request);
+  *documents = result.documents;
   return result;
 }
 

@@ -2,7 +2,7 @@
 // Running the print job in a test as the print button runs it, into a
 // recording output instead of a printer.
 
-#include "job/PrintJob.h"
+#include "job/ComposeSheets.h"
 
 #include <QByteArray>
 
@@ -10,12 +10,12 @@
 
 namespace quillet::test {
 
-// The settings tests vary; everything else as a new job has it.
-PrintSettings jobSettings(int templateIndex, Paper paper, AnswerOption answers, bool practiceSquares,
-                          const QByteArray& workingCopy);
+// The request tests vary, on the set that the bytes hold; everything else
+// as a new job has it.
+PrintJobInput jobInput(int templateIndex, Paper paper, AnswerOption answers, bool practiceSquares,
+                       const QByteArray& exerciseBytes);
 
-// Runs the job with a dialog that confirms; *documents receives what the job
-// delivered (nothing when it failed).
-PrintJobResult recordJob(const PrintSettings& settings, std::vector<Document>* documents);
+// Composes the sheets; *documents receives them (nothing when it failed).
+ComposedSheets recordJob(const PrintJobInput& job, std::vector<Document>* documents);
 
 }  // namespace quillet::test

@@ -1,0 +1,178 @@
+#include "job/ComposeSheets.h"
+
+#include "data/ExerciseReader.h"
+#include "job/TemplateCatalogue.h"
+#include "layouts/KanjiToPractise.h"
+#include "layouts/Sheet.h"
+
+#include <stdexcept>
+
+namespace quillet {
+namespace {
+
+// The exercise's title for the documents' metadata: its first line.
+// A title is a short line; a longer one is cut where no title reaches.
+QString exerciseTitle(const Exercise& exercise) {
+  constexpr qsizetype kMaxTitleLength = 200;
+  return exercise.line(1).left(kMaxTitleLength).trimmed();
+}
+
+// The printer as the request finds it: the font command's font and colour,
+// the dialog's copies and orientation.
+void setUpPrinter(PrintSurface& surface, const PrintRequest& request) {
+  surface.FontName = request.printerFont.name;
+  surface.FontSize = request.printerFont.size;
+  surface.FontBold = request.printerFont.bold;
+  surface.FontItalic = request.printerFont.italic;
+  surface.FontStrikethru = request.printerFont.strikethru;
+  surface.FontUnderline = request.printerFont.underline;
+  surface.ForeColor = request.printerFont.colour;
+  surface.Copies = static_cast<int16_t>(request.copies);
+  surface.Orientation = static_cast<int16_t>(request.orientation);
+}
+
+// Starts an extra page: a new page, millimetres, and the font rule again.
+void beginExtraPage(PrintSurface& surface, const PrintRequest& request) {
+  surface.NewPage();
+  surface.ScaleMode = 6;
+  SelectPrintFont(surface, request.chosenFontName);
+}
+
+// The answers of the reading-test and reading/writing pages, and of the
+// answer page: each line followed by an empty text, so they stand 2h apart.
+void printAnswerLines(Sheet& sheet) {
+  sheet.atY(46);
+  for (int k = 0; k < 10; ++k) {
+    sheet.atX(21);
+    sheet.printDataLine();
+    sheet.print(QString());
+  }
+}
+
+// Template 1's answers, in red beyond a dotted red rule at the sheet's end.
+void drawAnswerStrip(Sheet& sheet) {
+  sheet.penWidth(1);
+  sheet.penStyle(kDot);
+  sheet.line(15, 215, 160, 215, QBColor(12));
+  const Rgb noted = sheet.surface().ForeColor;
+  sheet.color(QBColor(12));
+  sheet.size(9);
+  for (int k = 0; k < 5; ++k) sheet.dataLine(15 + 30 * k, 220);
+  for (int k = 0; k < 5; ++k) sheet.dataLine(15 + 30 * k, 225);
+  sheet.color(noted);
+}
+
+void drawAnswerPage(Sheet& sheet) {
+  sheet.text(QStringLiteral("▽答えあわせをしましょう。"), 21, 30, 20);
+  printAnswerLines(sheet);
+}
+
+// Template 0's answer copy: the worksheet again, answers in red in their boxes.
+void drawAnswerCopy(Sheet& sheet, const TemplateEntry& entry) {
+  entry.questions(sheet);
+  entry.frame(sheet);
+  const Rgb noted = sheet.surface().ForeColor;
+  sheet.color(QBColor(12));
+  sheet.size(12);
+  for (int k = 0; k < 10; ++k) sheet.dataLine(120, 48 + 19 * k);
+  sheet.color(noted);
+}
+
+void drawDocuments(const Exercise& exercise, const PrintRequest& request, PrintSurface& surface) {
+  const TemplateEntry* entry = templateEntry(request.templateIndex);
+  if (!entry) throw std::invalid_argument("テンプレートの番号が正しくありません。");
+  setUpPrinter(surface, request);
+  surface.paper = request.paper;
+  surface.title = exerciseTitle(exercise);
+
+  ExerciseReader reader(exercise);
+  Sheet sheet(surface, request.paper, &reader);
+  surface.ScaleMode = 6;
+  SelectPrintFont(surface, request.chosenFontName);
+  // The models need the answers before the pages that read them come.
+  PracticeAids aids;
+  aids.guideLines = request.guideLines && (request.practiceSquares || entry->practiceGrid);
+  if (request.models && request.practiceSquares) aids.models = kanjiToPractise(exercise.lines());
+  sheet.setPracticeAids(&aids);
+
+  const AnswerOption answers = request.answers;
+  entry->questions(sheet);
+  entry->frame(sheet);
+  if (answers == AnswerOption::Print && entry->answerSheet == AnswerSheet::AnswerStrip) drawAnswerStrip(sheet);
+
+  const ExtraSheetProcedures& extra = extraSheetProcedures(entry->band);
+  if (request.practiceSquares) {
+    beginExtraPage(surface, request);
+    extra.practiceSquares(sheet);
+  }
+  if (answers == AnswerOption::ReadingTest) {
+    beginExtraPage(surface, request);
+    extra.readingTest(sheet);
+    sheet.size(27);
+    printAnswerLines(sheet);
+  }
+  if (answers == AnswerOption::ReadWrite) {
+    beginExtraPage(surface, request);
+    extra.readWriteSheet(sheet);
+    sheet.size(27);
+    printAnswerLines(sheet);
+  }
+  if (answers == AnswerOption::Print && entry->answerSheet == AnswerSheet::AnswerPage) {
+    beginExtraPage(surface, request);
+    drawAnswerPage(sheet);
+  }
+  surface.EndDoc();
+
+  if (answers == AnswerOption::Print && entry->answerSheet == AnswerSheet::AnswerCopy) {
+    ExerciseReader again(exercise);
+    Sheet copySheet(surface, request.paper, &again);
+    drawAnswerCopy(copySheet, *entry);
+  }
+  surface.EndDoc();
+}
+
+}  // namespace
+
+void SelectPrintFont(PrintSurface& surface, const QString& chosenFontName) {
+  if (surface.FontName != chosenFontName)
+    surface.FontName = QString::fromUtf8(kDefaultPrintFont);
+  else
+    surface.FontName = chosenFontName;
+}
+
+int linesNeeded(const PrintRequest& request) {
+  return request.answers == AnswerOption::None ? kHeaderLines + kQuestionCount : kLinesPerSheet;
+}
+
+ComposedSheets composeSheets(const Exercise& exercise, const PrintRequest& request) {
+  ComposedSheets result;
+  if (!exercise.isLoaded()) {
+    result.message = QStringLiteral("印刷する漢字データが読み込まれていません。");
+    return result;
+  }
+  PrintSurface surface;
+  try {
+    drawDocuments(exercise, request, surface);
+    result.documents = surface.takeDocuments();
+    result.ok = true;
+  } catch (const MissingLineError& e) {
+    result.missingLine = e.lineNumber();
+    result.message = missingLinesMessage(exercise, linesNeeded(request));
+  } catch (const std::exception& e) {
+    result.message = QString::fromStdString(e.what());
+  }
+  return result;
+}
+
+PrintJobResult printSheets(const Exercise& exercise, const PrintRequest& request, PrintOutput& output) {
+  ComposedSheets sheets = composeSheets(exercise, request);
+  PrintJobResult result;
+  if (!sheets.ok) {
+    result.message = sheets.message;
+    return result;
+  }
+  result.ok = output.deliver(sheets.documents, &result.message);
+  return result;
+}
+
+}  // namespace quillet
