@@ -141,7 +141,10 @@ MadeSet makeSet(const SetRequest& request, const DrillWordSource& source) {
       for (const auto& pool : pools)
         for (const DrillWord& candidate : draw.unused(pool)) {
           const int count = countOf(candidate.word, uncovered);
-          if (count > bestCount) best.clear(), bestCount = count;
+          if (count > bestCount) {
+            best.clear();
+            bestCount = count;
+          }
           if (count == bestCount && std::find(best.begin(), best.end(), candidate) == best.end())
             best.push_back(candidate);
         }
