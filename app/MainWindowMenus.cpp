@@ -13,8 +13,6 @@
 #include "app/widgets/FileList.h"
 #include "app/widgets/PictureButton.h"
 
-#include "data/FilePaths.h"
-
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -46,10 +44,7 @@ void MainWindow::buildMenus() {
   savePdfAction_ = menuItem(file, "pdfsaveme", QStringLiteral("PDFに保存(&S)…"));
   addSetMakingCommands(file, this, *services_.messages,
                        {[this] { return folders_->path(); },
-                        [this] {
-                          const QString name = files_->selectedFileName();
-                          return name.isEmpty() ? QString() : fullPath(folders_->path(), name);
-                        },
+                        [this] { return exercise_.isLoaded() ? exercise_.path() : QString(); },
                         [this] { return GradeChoice::of(this)->grade(); },
                         [this](const QString& fileName) {
                           files_->refresh();

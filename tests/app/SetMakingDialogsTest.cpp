@@ -144,3 +144,23 @@ TEST_F(SetMakingDialogs, TheMainWindowLoadsAndPreviewsTheNewSet) {
   ASSERT_NE(f.window->previewWindow(), nullptr);
   EXPECT_TRUE(f.window->previewWindow()->isVisible());
 }
+
+TEST_F(SetMakingDialogs, TheMainWindowsRetestStartsFromTheLoadedSet) {
+  WindowFixture f;
+  ASSERT_TRUE(f.window->load());
+  f.writeDataFile(QStringLiteral("a.dat"), setBytes(QStringLiteral("あ")));
+  f.window->loadSelectedFile(QStringLiteral("a.dat"));
+  QAction* item = f.window->findChild<QAction*>(QStringLiteral("saitesutome"));
+  ASSERT_NE(item, nullptr);
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<RetestDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->setNumbers(0, QStringLiteral("9"));
+    dialog->accept();
+  });
+  item->trigger();
+  const QStringList written = cp932Lines(readAll(f.dir.filePath(QStringLiteral("a-再テスト.dat"))));
+  ASSERT_EQ(written.size(), 23);
+  EXPECT_EQ(written[3], QStringLiteral("あの問9"));
+  EXPECT_EQ(f.window->exercise().path(), f.dir.filePath(QStringLiteral("a-再テスト.dat")));
+}
