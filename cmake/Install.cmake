@@ -12,7 +12,7 @@ set(QUILLET_APPSTREAM_ID io.github.quillet.quillet)
 set(QUILLET_PACKAGE_MAINTAINER "Quillet developers <quillet@example.org>"
     CACHE STRING "Maintainer named in the Debian package and its changelog")
 
-foreach(program quillet quillet-print)
+foreach(program quillet quillet-print quillet-set)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
@@ -51,9 +51,10 @@ find_program(QUILLET_HELP2MAN help2man)
 find_program(QUILLET_GZIP gzip)
 set(QUILLET_MAN_NAME_quillet-print "漢字の練習データを縦書きの問題用紙の PDF にする")
 set(QUILLET_MAN_NAME_quillet "縦書きの漢字練習プリントを作って印刷する")
+set(QUILLET_MAN_NAME_quillet-set "漢字の練習データを学年別漢字配当表で確かめ、ふりがなを付ける")
 if(QUILLET_HELP2MAN AND QUILLET_GZIP)
   set(pages)
-  foreach(program quillet quillet-print)
+  foreach(program quillet quillet-print quillet-set)
     if(NOT TARGET ${program})
       continue()
     endif()
@@ -116,9 +117,12 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-kanjistrokeorders, qt6-qpa-plugins, libqt6svg6, libcups2")
 # The fonts that suit pupils (the README's table): textbook-style forms and
-# the universal-design faces. They appear in the font dialog like any other.
+# the universal-design faces, which appear in the font dialog like any other;
+# and the dictionaries ruby suggestions and made sets read at run time
+# (EDRDG's KANJIDIC2 and EDICT, MeCab's IPA dictionary). Without them the
+# grade checks still work.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-klee, fonts-morisawa-bizud-gothic, fonts-morisawa-bizud-mincho, fonts-ipaexfont-gothic, fonts-ipaexfont-mincho")
+    "fonts-klee, fonts-morisawa-bizud-gothic, fonts-morisawa-bizud-mincho, fonts-ipaexfont-gothic, fonts-ipaexfont-mincho, kanjidic-xml, mecab-ipadic-utf8, edict")
 # CPack indents each line of the long description; it does not wrap them.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Quillet prints kanji worksheets for elementary school in vertical Japanese."
@@ -128,5 +132,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "reading and writing sheet), may shuffle the questions, and prints."
   ""
   "The command quillet-print writes the same worksheets as PDF files, for a"
-  "whole term's exercise files in one call.")
+  "whole term's exercise files in one call. The command quillet-set checks a"
+  "set against the kanji each school year has learned and suggests ruby for"
+  "the others.")
 include(CPack)

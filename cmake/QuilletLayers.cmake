@@ -2,7 +2,7 @@
 # headers and those of the layers below it, nothing else: each layer target
 # sees the source tree only through a folder of links to the permitted
 # layer folders, so an include that points up a layer does not compile.
-set(QUILLET_LAYER_ORDER data print layouts job app cli)
+set(QUILLET_LAYER_ORDER data print layouts job sets app cli)
 
 # quillet_layer_include_root(<layer> <out-var>): the folder of links for a layer.
 function(quillet_layer_include_root layer out)

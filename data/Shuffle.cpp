@@ -3,6 +3,7 @@
 #include "data/AtomicFile.h"
 #include "data/FilePaths.h"
 #include "data/KanjiDataFile.h"
+#include "data/UniformDraw.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,23 +14,6 @@
 #include <numeric>
 
 namespace quillet {
-
-namespace {
-
-// A uniform draw from 0..bound-1. The standard fixes mt19937_64's output but
-// not how uniform_int_distribution maps it, so the mapping is our own: the
-// same seed then gives the same order with every compiler and library.
-// Draws below 2^64 mod bound are rejected, which leaves a whole number of
-// copies of 0..bound-1 and so no bias.
-std::uint64_t uniformBelow(std::mt19937_64& rng, std::uint64_t bound) {
-  const std::uint64_t rejectBelow = (0 - bound) % bound;
-  std::uint64_t draw;
-  do draw = rng();
-  while (draw < rejectBelow);
-  return draw % bound;
-}
-
-}  // namespace
 
 QuestionOrder randomQuestionOrder(std::mt19937_64& rng) {
   QuestionOrder order;

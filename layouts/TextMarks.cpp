@@ -28,7 +28,10 @@ QString fromCodePoints(std::u32string_view text) {
 
 // Appends a stretch without side-line marks to out, taking out the ruby
 // marks that are complete and noting them. Incomplete ones stay as typed.
-void appendWithRuby(std::u32string_view in, std::u32string& out, std::vector<TextMark>& marks) {
+// in starts at code point inOffset of the line; sources gets, for each code
+// point appended, its place in the line.
+void appendWithRuby(std::u32string_view in, size_t inOffset, std::u32string& out, std::vector<int>& sources,
+                    std::vector<TextMark>& marks) {
   const size_t stretchStart = out.size();
   size_t unmarkedFrom = stretchStart;  // an unbarred ruby never reaches into an earlier ruby's base
   size_t i = 0;
@@ -45,6 +48,7 @@ void appendWithRuby(std::u32string_view in, std::u32string& out, std::vector<Tex
           base.find(kRubyClose) == base.npos) {
         const int start = int(out.size());
         out.append(base);
+        for (size_t k = 0; k < base.size(); ++k) sources.push_back(int(inOffset + i + 1 + k));
         const std::u32string_view ruby = in.substr(open + 1, close - open - 1);
         if (!ruby.empty()) marks.push_back({TextMark::Ruby, start, int(out.size()), fromCodePoints(ruby)});
         unmarkedFrom = out.size();
@@ -65,6 +69,7 @@ void appendWithRuby(std::u32string_view in, std::u32string& out, std::vector<Tex
       }
     }
     out.push_back(c);
+    sources.push_back(int(inOffset + i));
     ++i;
   }
 }
@@ -80,6 +85,8 @@ MarkedText parseTextMarks(const QString& line) {
   // Most lines have no marks at all: leave them untouched.
   if (!line.contains(QChar(kRubyOpen)) && !line.contains(QStringLiteral("［＃"))) {
     result.text = line;
+    result.sourceIndex.resize(size_t(line.toUcs4().size()));
+    for (size_t k = 0; k < result.sourceIndex.size(); ++k) result.sourceIndex[k] = int(k);
     return result;
   }
   const std::u32string in = toCodePoints(line);
@@ -90,13 +97,15 @@ MarkedText parseTextMarks(const QString& line) {
     const size_t contentStart = i + kSideLineOpen.size();
     const size_t close = in.find(kSideLineClose, contentStart);
     if (close == std::u32string::npos) break;  // never closed: the rest is text as typed
-    appendWithRuby(std::u32string_view(in).substr(plainFrom, i - plainFrom), out, result.marks);
+    appendWithRuby(std::u32string_view(in).substr(plainFrom, i - plainFrom), plainFrom, out, result.sourceIndex,
+                   result.marks);
     const int start = int(out.size());
-    appendWithRuby(std::u32string_view(in).substr(contentStart, close - contentStart), out, result.marks);
+    appendWithRuby(std::u32string_view(in).substr(contentStart, close - contentStart), contentStart, out,
+                   result.sourceIndex, result.marks);
     if (int(out.size()) > start) result.marks.push_back({TextMark::SideLine, start, int(out.size()), {}});
     i = plainFrom = close + kSideLineClose.size();
   }
-  appendWithRuby(std::u32string_view(in).substr(plainFrom), out, result.marks);
+  appendWithRuby(std::u32string_view(in).substr(plainFrom), plainFrom, out, result.sourceIndex, result.marks);
   result.text = fromCodePoints(out);
   return result;
 }

@@ -16,6 +16,9 @@ namespace quillet {
 struct MarkedText {
   QString text;                 // what is printed, the marks taken out
   std::vector<TextMark> marks;  // in code points of text, in the order written
+  // For each code point of text, its place among the line's code points: what
+  // lets a command that reads the printed text write into the line.
+  std::vector<int> sourceIndex;
 };
 
 MarkedText parseTextMarks(const QString& line);

@@ -2,6 +2,7 @@
 
 #include "app/editor/EditorWindow.h"
 
+#include "app/editor/SetLineNames.h"
 #include "app/ui/UserMessages.h"
 #include "app/browsing/FileList.h"
 #include "app/browsing/FolderTree.h"
@@ -48,6 +49,10 @@ void EditorWindow::shuffleCommand() {
 void EditorWindow::saveCommand() {
   const QString folder = dataFolder();
   const QString fileName = typedFileName();
+  // A set that is not 23 lines prints wrong: the teacher hears which lines
+  // before the usual question.
+  if (const QString problem = setShapeProblem(editBox_->toPlainText()); !problem.isEmpty())
+    if (!messages_.ask(this, problem + QStringLiteral("このまま保存しますか？"), QString(), MessageIcon::Warning)) return;
   if (!messages_.ask(this, QStringLiteral("データを保存しますか？"), QString(), MessageIcon::None)) return;
   const SaveResult result = saveDataFile(folder, fileName, editBox_->toPlainText(), textEncoding_);
   switch (result.status) {

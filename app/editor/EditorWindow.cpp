@@ -12,7 +12,9 @@
 #include "app/browsing/FolderTree.h"
 #include "app/ui/PictureButton.h"
 #include "app/editor/EditorPictures.h"
+#include "app/editor/LineLabelledEdit.h"
 #include "app/editor/MarkupCommands.h"
+#include "app/grade/GradeMarks.h"
 #include "data/FilePaths.h"
 
 #include <QAction>
@@ -127,7 +129,8 @@ void EditorWindow::buildTextBox() {
   band(this, "headerBand", {424, 16, 249, 41}, QColor(255, 255, 192));
   band(this, "questionBand", {424, 56, 249, 121}, QColor(192, 255, 192));
   band(this, "answerBand", {424, 176, 249, 121}, QColor(255, 192, 255));
-  editBox_ = place(new QPlainTextEdit(this), "Text2", 432, 16, 233, 329);
+  // A margin inside the box names each line of the set.
+  editBox_ = place(new LineLabelledEdit(this), "Text2", 432, 16, 233, 329);
   editBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
   editBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   editBox_->setToolTip(QStringLiteral("この画面で編集できます。"));
@@ -140,6 +143,8 @@ void EditorWindow::buildTextBox() {
   addMarkupCommands(editBox_, [this](QWidget* owner, const QString& selection) {
     return readingPrompt_(owner, selection);
   });
+  addGradeMarks(editBox_, /*followHeader=*/false);
+  addFuriganaCommand(editBox_, messages_);
 }
 
 void EditorWindow::buildPreviewCommand() {

@@ -3,6 +3,7 @@
 
 #include "app/mainwindow/MainWindow.h"
 
+#include "app/grade/GradeMarks.h"
 #include "app/ui/WindowPlacement.h"
 #include "app/browsing/BrowsingLists.h"
 #include "app/ui/ClickableLabel.h"
@@ -121,6 +122,7 @@ void MainWindow::buildDataFrame(QWidget* area) {
   // that lines 1-3, 4-13 and 14-23 stand beside their bands.
   dataText_->setFont(dataTextFont());
   dataText_->document()->setDocumentMargin(std::max(0, 4 - dataText_->frameWidth()));
+  addGradeMarks(dataText_, /*followHeader=*/true);
 
   nameBox_ = place(new QLineEdit(box), "Text1", 24, 360, 81, 19);
   nameBox_->setReadOnly(true);

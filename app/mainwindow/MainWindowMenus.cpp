@@ -5,6 +5,10 @@
 
 #include "app/mainwindow/PracticeOptionsMenu.h"
 #include "app/ui/UserMessages.h"
+#include "app/grade/GradeChoice.h"
+#include "app/grade/GradeMenu.h"
+#include "app/sets/SetMakingCommands.h"
+#include "app/browsing/FolderTree.h"
 
 #include "app/ui/ClickableLabel.h"
 #include "app/browsing/FileList.h"
@@ -39,6 +43,15 @@ void MainWindow::buildMenus() {
   previewAction_ = menuItem(file, "previewme", QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"));
   previewAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   savePdfAction_ = menuItem(file, "pdfsaveme", QStringLiteral("PDFに保存(&S)…"));
+  addSetMakingCommands(file, this, *services_.messages,
+                       {[this] { return folders_->path(); },
+                        [this] { return exercise_.isLoaded() ? exercise_.path() : QString(); },
+                        [this] { return GradeChoice::of(this)->grade(); },
+                        [this](const QString& fileName) {
+                          files_->refresh();
+                          files_->selectFile(fileName);  // loads it, as a click would
+                          previewCommand();
+                        }});
   menuSeparator(file, "shikiri3");
   exitAction_ = menuItem(file, "endme", QStringLiteral("終了(&X)"));
 
@@ -50,6 +63,7 @@ void MainWindow::buildMenus() {
       bar, [this](const QString& problem) { services_.messages->tell(this, problem, MessageIcon::Warning); });
   guideLinesAction_ = options.guideLines;
   modelsAction_ = options.models;
+  addGradeMenu(options.menu, GradeChoice::of(this));
 
   QMenu* help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   help->setObjectName(QStringLiteral("QUILme"));

@@ -3,6 +3,8 @@
 
 #include "app/mainwindow/MainWindow.h"
 
+#include "app/grade/GradeChoice.h"
+#include "app/grade/GradeMarks.h"
 #include "app/ui/UserMessages.h"
 #include "app/preview/PdfSave.h"
 #include "app/preview/PreviewWindow.h"
@@ -42,6 +44,7 @@ void MainWindow::connectPreviewCommands() {
   connect(toolbarButtons_[1], &QAction::triggered, this, changed);
   connect(guideLinesAction_, &QAction::toggled, this, changed);
   connect(modelsAction_, &QAction::toggled, this, changed);
+  connect(GradeChoice::of(this), &GradeChoice::gradeChanged, this, changed);
 }
 
 void MainWindow::previewCommand() {
@@ -54,6 +57,7 @@ void MainWindow::previewCommand() {
       }
       return PrintJobInput{exercise_, printRequest()};
     };
+    source.note = [this] { return unlearnedKanjiNote(dataText_->toPlainText(), GradeChoice::of(this)->grade()); };
     preview_ = new PreviewWindow(std::move(source), this);
     connect(this, &MainWindow::printSettingsChanged, preview_, &PreviewWindow::scheduleRefresh);
     connect(preview_, &PreviewWindow::printRequested, this, &MainWindow::printWith);
@@ -109,6 +113,7 @@ void MainWindow::previewEditorText(QWidget* editor, const QString& text, const Q
     }
     return PrintJobInput{Exercise::fromBytes(*bytes, dataFilePath), printRequest()};
   };
+  source.note = [this, text] { return unlearnedKanjiNote(text, GradeChoice::of(this)->grade()); };
   if (editorPreview_ && editorPreview_->parentWidget() == editor) {
     editorPreview_->setSource(std::move(source));
   } else {

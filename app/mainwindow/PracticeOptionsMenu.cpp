@@ -37,6 +37,7 @@ PracticeOptionsMenu addPracticeOptionsMenu(QMenuBar* bar, std::function<void(con
   QMenu* menu = bar->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
   menu->setObjectName(QStringLiteral("optionme"));
   PracticeOptionsMenu items;
+  items.menu = menu;
   items.guideLines = checkableItem(menu, "hojosenme", QStringLiteral("練習マスに補助線(&G)"),
                                    QStringLiteral("practiceSquares/guideLines"), store, tell);
   items.models = checkableItem(menu, "otehonme", QStringLiteral("練習マスにお手本(&T)"),

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace quillet {
@@ -17,6 +18,7 @@ namespace quillet {
 QSettings practiceOptionsStore();
 
 struct PracticeOptionsMenu {
+  QMenu* menu = nullptr;          // optionme
   QAction* guideLines = nullptr;  // hojosenme
   QAction* models = nullptr;      // otehonme
 };

@@ -129,6 +129,9 @@ void PreviewWindow::refresh() {
 
   QString status = pagesSummary(view_->documents());
   if (view_->overflowCount() > 0) status += QStringLiteral("\u3000") + overflowWarning(view_->overflowCount());
+  // The note is about what the pages show: none without pages.
+  if (const QString note = result.ok && source_.note ? source_.note() : QString(); !note.isEmpty())
+    status += QStringLiteral("\u3000") + note;
   status_->setText(status);
   status_->setStyleSheet(view_->overflowCount() > 0 ? QStringLiteral("color: #c00000;") : QString());
   showPageText();

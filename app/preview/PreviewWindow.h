@@ -25,6 +25,8 @@ struct PreviewSource {
   // The set and the request a job started now would run on; nothing, with
   // the reason, when there is nothing to run the job on.
   std::function<std::optional<PrintJobInput>(QString* problem)> job;
+  // A note after the page count (the unlearned kanji of the set); may be unset.
+  std::function<QString()> note;
 };
 
 class PreviewWindow : public QWidget {

@@ -82,7 +82,7 @@ TEST_F(HelpViewerTest, ArchiveHasTheHelpsTopicTitleContentsAndPictures) {
   EXPECT_EQ(archive->contentsPath(), QStringLiteral("/toc.hhc"));
   const QStringList files = archive->files();
   for (const char* page : {"/index.html", "/datafile.html", "/templates.html", "/extras.html", "/shuffle.html",
-                           "/editor.html", "/markup.html", "/printing.html", "/messages.html", "/images/template8.png",
+                           "/editor.html", "/markup.html", "/printing.html", "/messages.html", "/sets.html", "/images/template8.png",
                            "/images/readwrite-low.png"})
     EXPECT_TRUE(files.contains(QString::fromLatin1(page))) << page;
   EXPECT_TRUE(archive->read(QStringLiteral("/INDEX.HTML")).has_value());  // letter case ignored
@@ -100,11 +100,12 @@ TEST_F(HelpViewerTest, ViewerOpensAtTheDefaultTopicWithItsContents) {
   EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("漢字データ")));
   // The table of contents: top entries, with the templates below theirs.
   QTreeWidget* contents = window.contents();
-  ASSERT_EQ(contents->topLevelItemCount(), 9);
+  ASSERT_EQ(contents->topLevelItemCount(), 11);
   EXPECT_EQ(contents->topLevelItem(0)->text(0), QStringLiteral("クイレットのヘルプ"));
   EXPECT_EQ(contents->topLevelItem(2)->text(0), QStringLiteral("用紙の種類"));
   EXPECT_EQ(contents->topLevelItem(2)->childCount(), 9);
   EXPECT_EQ(contents->topLevelItem(2)->child(8)->text(0), QStringLiteral("高学年用紙３（１枚で２回テスト）"));
+  EXPECT_EQ(contents->topLevelItem(7)->text(0), QStringLiteral("学年と未習の漢字"));
 }
 
 TEST_F(HelpViewerTest, LinksContentsAndPicturesAreReadFromTheHelpFile) {

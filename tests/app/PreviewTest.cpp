@@ -197,7 +197,9 @@ TEST_F(PreviewWindowTest, ShowsWhatThePrintButtonPrintsAndFollowsTheSettings) {
   ASSERT_TRUE(preview);
   EXPECT_TRUE(preview->isVisible());
   EXPECT_FALSE(preview->isModal());
-  EXPECT_EQ(preview->statusText(), QStringLiteral("A4 縦・1 ページ"));
+  // The sample's title says 三年生, and 咲 (咲く) is outside the grade table.
+  const QString unlearned = QStringLiteral("\u3000未習の漢字 1 字");
+  EXPECT_EQ(preview->statusText(), QStringLiteral("A4 縦・1 ページ") + unlearned);
   EXPECT_EQ(preview->pageText(), QStringLiteral("1 / 1 ページ"));
   EXPECT_EQ(f.printerDialog.shown, 0) << "no printer dialog for a preview";
 
@@ -205,7 +207,7 @@ TEST_F(PreviewWindowTest, ShowsWhatThePrintButtonPrintsAndFollowsTheSettings) {
   control<QRadioButton>(f.window.get(), "Option2")->setChecked(true);
   settle();
   EXPECT_EQ(documentCount(preview), 2);
-  EXPECT_EQ(preview->statusText(), QStringLiteral("A4 縦・1 ページ＋解答 1 ページ"));
+  EXPECT_EQ(preview->statusText(), QStringLiteral("A4 縦・1 ページ＋解答 1 ページ") + unlearned);
   QTest::keyClick(preview->pageView(), Qt::Key_End);
   EXPECT_EQ(preview->pageText(), QStringLiteral("解答\u30001 / 1 ページ"));
 
@@ -216,7 +218,7 @@ TEST_F(PreviewWindowTest, ShowsWhatThePrintButtonPrintsAndFollowsTheSettings) {
   settle();
   EXPECT_EQ(documentCount(preview), 1);
   EXPECT_EQ(pageCount(preview), 3);  // sheet, practice squares, answer page
-  EXPECT_EQ(preview->statusText(), QStringLiteral("B5 縦・3 ページ"));
+  EXPECT_EQ(preview->statusText(), QStringLiteral("B5 縦・3 ページ") + unlearned);
 
   // What is seen is what the print button prints, page for page.
   control<QAbstractButton>(f.window.get(), "insatsu1")->click();

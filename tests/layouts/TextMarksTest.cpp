@@ -2,6 +2,8 @@
 
 #include "layouts/TextMarks.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
 
 namespace quillet {
@@ -55,6 +57,17 @@ TEST_P(TextMarksTest, PrintsTheTextAndMarksTheStretches) {
   const MarkedText marked = parseTextMarks(QString::fromUtf8(c.line));
   EXPECT_EQ(marked.text, QString::fromUtf8(c.printed));
   EXPECT_EQ(marked.marks, c.marks);
+  // Each printed character leads back to itself in the line, in order: what
+  // the ruby suggestions write through.
+  const QList<uint> line = QString::fromUtf8(c.line).toUcs4();
+  const QList<uint> printed = marked.text.toUcs4();
+  ASSERT_EQ(marked.sourceIndex.size(), size_t(printed.size()));
+  for (size_t k = 0; k < marked.sourceIndex.size(); ++k) {
+    EXPECT_EQ(line.value(marked.sourceIndex[k]), printed[qsizetype(k)]) << "code point " << k;
+    if (k > 0) {
+      EXPECT_LT(marked.sourceIndex[k - 1], marked.sourceIndex[k]);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Notation, TextMarksTest, testing::ValuesIn(kCases),

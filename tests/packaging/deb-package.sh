@@ -19,11 +19,13 @@ dpkg -x "$deb" "$root"
 cat >"$out/expected" <<'LIST'
 usr/bin/quillet
 usr/bin/quillet-print
+usr/bin/quillet-set
 usr/share/applications/quillet.desktop
 usr/share/doc/quillet/changelog.gz
 usr/share/doc/quillet/copyright
 usr/share/icons/hicolor/scalable/apps/quillet.svg
 usr/share/man/man1/quillet-print.1.gz
+usr/share/man/man1/quillet-set.1.gz
 usr/share/man/man1/quillet.1.gz
 usr/share/metainfo/io.github.quillet.quillet.metainfo.xml
 usr/share/mime/packages/quillet.xml
@@ -39,13 +41,13 @@ diff -u "$out/expected" "$out/files"
 # the sheets and the models need, and the school fonts as recommendations.
 dpkg -I "$deb" control >/dev/null
 depends=$(dpkg -f "$deb" Depends)
-for needed in libqt6core6 libqt6widgets6 libcups2 libchm1 libharfbuzz0b libc6 fonts-ipafont-gothic \
+for needed in libqt6core6 libqt6widgets6 libcups2 libchm1 libharfbuzz0b libmecab2 libc6 fonts-ipafont-gothic \
               fonts-kanjistrokeorders; do
   grep -qw -- "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
 recommends=$(dpkg -f "$deb" Recommends)
 for wanted in fonts-klee fonts-morisawa-bizud-gothic fonts-morisawa-bizud-mincho fonts-ipaexfont-gothic \
-              fonts-ipaexfont-mincho; do
+              fonts-ipaexfont-mincho kanjidic-xml mecab-ipadic-utf8 edict; do
   grep -qw -- "$wanted" <<<"$recommends" || { echo "Recommends lacks $wanted: $recommends"; exit 1; }
 done
 [ "$(dpkg -f "$deb" Package)" = quillet ] || { echo "wrong package name"; exit 1; }
@@ -60,6 +62,11 @@ for text in "$("$root/usr/bin/quillet-print" --help)" \
             "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/quillet" --help)" \
             "$(zcat "$root/usr/share/man/man1/quillet-print.1.gz")"; do
   grep -qF /usr/share/quillet/examples <<<"$text" || { echo "no word of the examples in: $text"; exit 1; }
+done
+
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for wanted in kanjidic-xml mecab-ipadic-utf8 edict; do
+  grep -q "$wanted" <<<"$recommends" || { echo "Recommends lacks $wanted: $recommends"; exit 1; }
 done
 
 lintian --fail-on error --tag-display-limit 0 "$deb"

@@ -27,6 +27,10 @@ grep -q "^使い方: quillet" <<<"$help"
 # The two programs tell the same version.
 test "$(bin/quillet --version | cut -d' ' -f2)" = "$(bin/quillet-print --version | cut -d' ' -f2)"
 
+# quillet-set checks a set from the prefix (the grade table is its own).
+if bin/quillet-set check --grade 2 "$source/examples/grade3-kanji.dat" >"$prefix/check.txt"; then exit 1; fi
+grep -q "「駅」は 3 年" "$prefix/check.txt"
+
 # The help file where the help viewer looks for it (../share/quillet).
 test -s share/quillet/quillet.chm
 
@@ -42,6 +46,8 @@ appstreamcli validate --no-net share/metainfo/*.metainfo.xml >/dev/null
 # Manual pages that man can read, with the options of --help in them.
 page=$(zcat share/man/man1/quillet-print.1.gz)
 grep -qF -- '\-\-each' <<<"$page"
+page=$(zcat share/man/man1/quillet-set.1.gz)
+grep -qF -- '\-\-grade' <<<"$page"
 page=$(zcat share/man/man1/quillet.1.gz)
 grep -qF -- '\-\-version' <<<"$page"
 

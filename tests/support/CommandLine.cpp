@@ -10,8 +10,9 @@
 namespace quillet::test {
 namespace {
 
-ProgramRun run(const QString& program, const QStringList& arguments) {
+ProgramRun run(const QString& program, const QStringList& arguments, const QStringList& environment = {}) {
   QProcess p;
+  if (!environment.isEmpty()) p.setEnvironment(QProcess::systemEnvironment() + environment);
   p.start(program, arguments);
   p.waitForFinished(60000);
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
@@ -52,6 +53,10 @@ QMap<QString, QByteArray> folderListing(const QString& folder) {
                                 : QByteArray("special"));
   }
   return out;
+}
+
+ProgramRun runQuilletSet(const QStringList& arguments, const QStringList& environment) {
+  return run(QStringLiteral(QUILLET_BINARY_DIR "/cli/quillet-set"), arguments, environment);
 }
 
 int pdfPageCount(const QString& pdf) {

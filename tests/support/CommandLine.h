@@ -32,6 +32,10 @@ ShellRun runShell(const QString& folder, const QByteArray& script, const QString
 // file, its bytes. Compared before and after a run to show what changed.
 QMap<QString, QByteArray> folderListing(const QString& folder);
 
+// build/cli/quillet-set with these arguments and, added to the environment,
+// these NAME=value settings.
+ProgramRun runQuilletSet(const QStringList& arguments, const QStringList& environment = {});
+
 // The number of pages pdfinfo finds, or -1.
 int pdfPageCount(const QString& pdf);
 

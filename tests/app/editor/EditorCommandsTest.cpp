@@ -4,6 +4,7 @@
 #include "EditorTestSupport.h"
 
 #include "app/browsing/FolderEntries.h"
+#include "app/editor/SetLineNames.h"
 #include "data/Cp932.h"
 #include "data/FileNameBytes.h"
 #include "data/FilePaths.h"
@@ -43,6 +44,15 @@ class EditorCommandsTest : public ::testing::Test {
     EXPECT_EQ(f.nameBox()->text(), name) << what;
     EXPECT_EQ(f.editBox()->toPlainText(), text) << what;
   }
+  // What a save of text asks: which lines a set that is not 23 lines lacks
+  // or has too many, then whether to save.
+  static QStringList saveQuestions(const QString& text) {
+    const QString problem = setShapeProblem(text);
+    QStringList questions;
+    if (!problem.isEmpty()) questions << problem + QStringLiteral("このまま保存しますか？");
+    return questions << QStringLiteral("データを保存しますか？");
+  }
+
   QStringList shownTexts() const {
     QStringList out;
     for (const ShownMessage& m : f.messages.shown) out << m.text;
@@ -108,15 +118,17 @@ TEST_F(EditorCommandsTest, SaveAsksThenWritesTheTextAndReopens) {
   f.editBox()->setPlainText(QStringLiteral("一行目\n二行目\n"));
   f.messages.answer = false;
   click("Command3");
-  EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("データを保存しますか？")});
+  // Two lines of 23: the teacher is asked about them first, and No stops there.
+  EXPECT_EQ(shownTexts(), saveQuestions(QStringLiteral("一行目\n二行目\n")).mid(0, 1));
+  EXPECT_TRUE(shownTexts()[0].contains(QStringLiteral("このデータは 2 行で、指示、問1、")));
   EXPECT_TRUE(f.messages.shown[0].question);
-  EXPECT_EQ(f.messages.shown[0].icon, MessageIcon::None);
   expectUnchanged(QStringLiteral("new.dat"), QStringLiteral("一行目\n二行目\n"), "answered No");
   EXPECT_FALSE(QFileInfo::exists(f.path(QStringLiteral("new.dat"))));
 
   f.messages.answer = true;
   click("Command3");
-  EXPECT_EQ(shownTexts().size(), 2);
+  EXPECT_EQ(shownTexts().mid(1), saveQuestions(QStringLiteral("一行目\n二行目\n")));
+  EXPECT_EQ(f.messages.shown.back().icon, MessageIcon::None);
   EXPECT_EQ(readAll(f.path(QStringLiteral("new.dat"))), *cp932::encode(u"一行目\r\n二行目\r\n"));
   EXPECT_FALSE(f.editor->isVisible());
   EXPECT_EQ(f.editor->result(), EditorWindow::Reopen);
@@ -160,7 +172,7 @@ TEST_F(EditorCommandsTest, FailedSavesShowTheirMessageKeepTheWindowAndTheFiles) 
     f.nameBox()->setText(c.name);
     f.editBox()->setPlainText(text);
     click("Command3");
-    EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("データを保存しますか？"), kSaveFailed})) << c.what;
+    EXPECT_EQ(shownTexts(), saveQuestions(text) << kSaveFailed) << c.what;
     expectUnchanged(c.name, text, c.what);
     EXPECT_EQ(folderEntries(), before) << c.what;
   }
@@ -184,7 +196,7 @@ TEST_F(EditorCommandsTest, WriteFailingHalfwayLeavesTheOldFileIntact) {
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   click("Command3");
   ::setrlimit(RLIMIT_FSIZE, &saved);
-  EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("データを保存しますか？"), kSaveFailed}));
+  EXPECT_EQ(shownTexts(), saveQuestions(text) << kSaveFailed);
   EXPECT_FALSE(f.messages.shown.back().detail.isEmpty());
   expectUnchanged(QStringLiteral("k.dat"), text, "write failed");
   EXPECT_EQ(readAll(f.path(QStringLiteral("k.dat"))), old);
@@ -198,8 +210,9 @@ TEST_F(EditorCommandsTest, TextWithoutCodePage932FormIsRefusedByName) {
   f.editBox()->setPlainText(text);
   f.messages.answer = true;
   click("Command3");
-  ASSERT_EQ(f.messages.shown.size(), 2u);
-  const QString message = f.messages.shown[1].text;
+  ASSERT_EQ(shownTexts().mid(0, 2), saveQuestions(text));
+  ASSERT_EQ(f.messages.shown.size(), 3u);
+  const QString message = f.messages.shown[2].text;
   EXPECT_TRUE(message.contains(QStringLiteral("𠮷"))) << message.toStdString();
   EXPECT_TRUE(message.contains(QStringLiteral("U+20BB7"))) << message.toStdString();
   EXPECT_TRUE(message.contains(QStringLiteral("2 行目"))) << message.toStdString();

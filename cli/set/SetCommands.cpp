@@ -1,0 +1,205 @@
+#include "cli/set/SetCommands.h"
+
+#include "data/AtomicFile.h"
+#include "data/FileNameBytes.h"
+#include "data/JobFiles.h"
+#include "data/KanjiDataFile.h"
+#include "sets/GradeCheck.h"
+#include "sets/Retest.h"
+#include "sets/SetMaker.h"
+#include "sets/SuggestedRuby.h"
+
+#include <QFileInfo>
+
+namespace quillet {
+namespace {
+
+// "a.dat:6: 問 3: " — where a finding is, as compilers and grep say it.
+QString place(const QString& file, int lineNumber) {
+  return QStringLiteral("%1:%2: %3: ").arg(displayFileName(file)).arg(lineNumber).arg(setItemName(lineNumber));
+}
+
+struct DecodedSet {
+  KanjiDataFile file;
+  QStringList lines;
+  QList<UnreadablePlace> unreadable;
+};
+
+bool readSet(const QString& path, DecodedSet* set, QString* error) {
+  if (!readKanjiDataFile(path, &set->file, error)) return false;
+  for (int i = 0; i < set->file.lines.size(); ++i)
+    set->lines << decodeLine(set->file.lines[i], set->file.encoding, i + 1, &set->unreadable);
+  return true;
+}
+
+// The rules of every command that writes a new set: never a folder, never a
+// file it reads; OUT itself is replaced in one step, all or nothing.
+bool outputRefused(const QString& output, const QStringList& inputs, SetRunResult* result) {
+  if (QFileInfo(output).isDir()) {
+    result->err << QStringLiteral("「%1」はフォルダです。").arg(displayFileName(output));
+    return true;
+  }
+  for (const QString& input : inputs)
+    if (isSameFile(input, output) || QFileInfo(input).absoluteFilePath() == QFileInfo(output).absoluteFilePath()) {
+      result->err << QStringLiteral("「%1」は読み込むファイルです。新しいデータは別の名前で書いてください。")
+                         .arg(displayFileName(output));
+      return true;
+    }
+  return false;
+}
+
+bool writeSet(const QString& output, const QStringList& lines, TextEncoding encoding, SetRunResult* result) {
+  QString error;
+  const std::optional<QByteArray> bytes = encodeSetLines(lines, encoding, &error);
+  if (!bytes || !writeFileAtomically(output, *bytes, &error)) {
+    result->err << error;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SetRunResult runSetCheck(const SetOptions& options) {
+  SetRunResult result;
+  bool found = false;
+  bool unreadableFile = false;
+  for (const QString& path : options.files) {
+    DecodedSet set;
+    QString error;
+    if (!readSet(path, &set, &error)) {
+      result.err << error;
+      unreadableFile = true;
+      continue;
+    }
+    for (int i = 0; i < set.lines.size(); ++i) {
+      for (const UnlearnedKanji& kanji : unlearnedKanjiWithoutRuby(set.lines[i], options.grade)) {
+        result.out << place(path, i + 1) + gradeNote(kanji.kanji, kanji.grade);
+        found = true;
+      }
+    }
+  }
+  result.exitCode = unreadableFile ? 2 : found ? 1 : 0;
+  return result;
+}
+
+SetRunResult runSetRuby(const SetOptions& options) {
+  SetRunResult result;
+  result.exitCode = 1;
+  const QString& input = options.files.front();
+  const QString& output = options.outputPath;
+  DecodedSet set;
+  QString error;
+  if (!readSet(input, &set, &error)) {
+    result.err << error;
+    return result;
+  }
+  if (outputRefused(output, {input}, &result)) return result;
+  // A line read wrong would be written back wrong: refuse rather than spoil it.
+  if (!set.unreadable.isEmpty()) {
+    result.err << unreadablePlacesMessage(displayFileName(input), set.unreadable);
+    return result;
+  }
+  const auto sources = ReadingSources::open(&error);
+  if (!sources) {
+    result.err << error;
+    return result;
+  }
+
+  const QByteArray lineEnd = encodedLineEnd(set.file.encoding);
+  QByteArray bytes = byteOrderMark(set.file.encoding);
+  const auto proposalsOfLines = proposeRubyForSet(set.lines, options.grade, *sources);
+  for (int i = 0; i < set.lines.size(); ++i) {
+    const std::vector<RubyProposal>& proposals = proposalsOfLines[size_t(i)];
+    for (const RubyProposal& proposal : proposals) {
+      if (proposal.reading.isEmpty())
+        result.err << place(input, i + 1) +
+                          QStringLiteral("「%1」%2の読みは決められません。ルビを付けませんでした。")
+                              .arg(proposal.base, proposal.word == proposal.base
+                                                      ? QString()
+                                                      : QStringLiteral("（%1）").arg(proposal.word));
+      else
+        result.out << place(input, i + 1) + QStringLiteral("%1《%2》").arg(proposal.base, proposal.reading);
+    }
+    const QString line = withProposedRuby(set.lines[i], proposals);
+    if (line == set.lines[i]) {
+      bytes += set.file.lines[i] + lineEnd;  // untouched lines keep their bytes
+      continue;
+    }
+    const std::optional<QByteArray> encoded = encodeText(line, set.file.encoding);
+    if (!encoded) {
+      result.err << QStringLiteral("「%1」の %2 行目を元の文字コードで書けません。").arg(displayFileName(input)).arg(i + 1);
+      return result;
+    }
+    bytes += *encoded + lineEnd;
+  }
+  if (!writeFileAtomically(output, bytes, &error)) {
+    result.err << error;
+    return result;
+  }
+  result.exitCode = 0;
+  return result;
+}
+
+SetRunResult runSetMake(const SetOptions& options) {
+  SetRunResult result;
+  result.exitCode = 1;
+  if (outputRefused(options.outputPath, {}, &result)) return result;
+  QString error;
+  // A wrong kanji is told before the dictionaries take their second to load.
+  if (!chosenKanji(options.kanji, options.grade, &error)) {
+    result.err << error;
+    return result;
+  }
+  Edict edict;
+  if (!edict.load(edictPath(), &error)) {
+    result.err << error;
+    return result;
+  }
+  const auto sources = ReadingSources::open(&error);
+  if (!sources) {
+    result.err << error;
+    return result;
+  }
+  const std::uint64_t seed = options.seed.value_or(drawSeed());
+  const DrillWordSource words(edict, *sources);
+  const MadeSet made = makeSet({options.grade, options.kanji, options.readingItems, seed}, words);
+  result.err << made.notes;
+  if (made.lines.isEmpty()) {
+    result.err << made.error;
+    return result;
+  }
+  if (!writeSet(options.outputPath, made.lines, TextEncoding::Cp932, &result)) return result;
+  if (!options.seed)
+    result.out << QStringLiteral("乱数の種: %1（同じデータは --seed %1 で作れます）").arg(seed);
+  result.exitCode = 0;
+  return result;
+}
+
+SetRunResult runSetRetest(const SetOptions& options) {
+  SetRunResult result;
+  result.exitCode = 1;
+  std::vector<RetestSource> sources;
+  QStringList inputs;
+  QString error;
+  for (const QString& argument : options.files) {
+    const std::optional<RetestSource> source = parseRetestSource(argument, &error);
+    if (!source) {
+      result.err << error;
+      return result;
+    }
+    sources.push_back(*source);
+    inputs << source->path;
+  }
+  if (outputRefused(options.outputPath, inputs, &result)) return result;
+  const MadeRetest made = makeRetest(sources);
+  if (made.lines.isEmpty()) {
+    result.err << made.error;
+    return result;
+  }
+  if (!writeSet(options.outputPath, made.lines, made.encoding, &result)) return result;
+  result.exitCode = 0;
+  return result;
+}
+
+}  // namespace quillet

@@ -1,0 +1,162 @@
+#include "sets/Retest.h"
+
+#include "data/FileNameBytes.h"
+#include "data/KanjiDataFile.h"
+#include "sets/GradeCheck.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace quillet {
+namespace {
+
+struct ReadSet {
+  QString path;
+  QString absolutePath;
+  QStringList lines;
+  TextEncoding encoding = TextEncoding::Cp932;
+};
+
+struct ItemRef {
+  size_t set = 0;
+  int item = 0;  // 1–10
+  bool operator==(const ItemRef&) const = default;
+};
+
+QString shown(const QString& path) { return displayFileName(path); }
+
+bool readSet(const QString& path, ReadSet* set, QString* error) {
+  KanjiDataFile file;
+  if (!readKanjiDataFile(path, &file, error)) return false;
+  QList<UnreadablePlace> unreadable;
+  for (int i = 0; i < file.lines.size() && i < kLinesPerSheet; ++i)
+    set->lines << decodeLine(file.lines[i], file.encoding, i + 1, &unreadable);
+  // A character read wrong would be written into the retest wrong.
+  if (!unreadable.isEmpty()) {
+    *error = unreadablePlacesMessage(shown(path), unreadable);
+    return false;
+  }
+  if (set->lines.size() < kLinesPerSheet) {
+    *error = QStringLiteral("「%1」は %2 行しかなく、問題と答えがそろっていません（23 行のデータが要ります）。")
+                 .arg(shown(path)).arg(set->lines.size());
+    return false;
+  }
+  set->path = path;
+  set->encoding = file.encoding;
+  set->absolutePath = QFileInfo(path).absoluteFilePath();
+  return true;
+}
+
+}  // namespace
+
+std::optional<RetestSource> parseRetestSource(const QString& argument, QString* error) {
+  const qsizetype colon = argument.lastIndexOf(u':');
+  RetestSource source;
+  // A colon followed by something that is no list of numbers is part of the name.
+  const QString list = colon >= 0 ? argument.mid(colon + 1) : QString();
+  const bool hasList = colon > 0 && !list.isEmpty() &&
+                       std::all_of(list.begin(), list.end(), [](QChar c) { return c.isDigit() || c == u',' || c == u'、'; });
+  source.path = hasList ? argument.left(colon) : argument;
+  if (!hasList) {
+    if (colon > 0 && (list.isEmpty() || list.front().isDigit())) {
+      *error = QStringLiteral("「%1」の問題の番号「%2」が読めません（例: テスト.dat:3,7）。")
+                   .arg(shown(argument.left(colon)), list);
+      return std::nullopt;
+    }
+    return source;
+  }
+  for (const QString& number : list.split(QRegularExpression(QStringLiteral("[,、]")))) {
+    bool ok = false;
+    const int item = number.toInt(&ok);
+    if (!ok) {
+      *error = QStringLiteral("「%1」の問題の番号「%2」が読めません（例: テスト.dat:3,7）。")
+                   .arg(shown(source.path), list);
+      return std::nullopt;
+    }
+    source.items << item;
+  }
+  return source;
+}
+
+MadeRetest makeRetest(const std::vector<RetestSource>& sources) {
+  MadeRetest made;
+  if (sources.empty()) {
+    made.error = QStringLiteral("データファイルが指定されていません。");
+    return made;
+  }
+  std::vector<ReadSet> sets;
+  std::vector<ItemRef> named;
+  for (const RetestSource& source : sources) {
+    const QString absolute = QFileInfo(source.path).absoluteFilePath();
+    auto found = std::find_if(sets.begin(), sets.end(), [&](const ReadSet& set) { return set.absolutePath == absolute; });
+    if (found == sets.end()) {
+      ReadSet set;
+      if (!readSet(source.path, &set, &made.error)) return made;
+      sets.push_back(std::move(set));
+      found = sets.end() - 1;
+    }
+    const size_t index = size_t(found - sets.begin());
+    for (const int item : source.items) {
+      if (item < 1 || item > kQuestionCount) {
+        made.error = QStringLiteral("「%1」に問 %2 はありません（問題は 1〜10 です）。").arg(shown(source.path)).arg(item);
+        return made;
+      }
+      if (std::find(named.begin(), named.end(), ItemRef{index, item}) != named.end()) {
+        made.error = QStringLiteral("「%1」の問 %2 が二度指定されています。").arg(shown(source.path)).arg(item);
+        return made;
+      }
+      named.push_back({index, item});
+    }
+  }
+  if (int(named.size()) > kQuestionCount) {
+    made.error = QStringLiteral("指定された問題が %1 問あります。再テストは 10 問までです。").arg(named.size());
+    return made;
+  }
+
+  // Made up to ten from the same sets' other items, in their order: first
+  // those with a question, then, if it must be, the empty ones.
+  std::vector<ItemRef> items = named;
+  for (const bool wantQuestion : {true, false})
+    for (size_t s = 0; s < sets.size(); ++s)
+      for (int item = 1; item <= kQuestionCount && int(items.size()) < kQuestionCount; ++item) {
+        const ItemRef ref{s, item};
+        const bool hasQuestion = !sets[s].lines[kHeaderLines + item - 1].trimmed().isEmpty();
+        if (hasQuestion == wantQuestion && std::find(items.begin(), items.end(), ref) == items.end())
+          items.push_back(ref);
+      }
+
+  const QStringList& first = sets.front().lines;
+  made.lines << first[0] + QStringLiteral("（再テスト）") << first[1] << first[2];
+  for (const ItemRef& ref : items) made.lines << sets[ref.set].lines[kHeaderLines + ref.item - 1];
+  for (const ItemRef& ref : items) made.lines << sets[ref.set].lines[kHeaderLines + kQuestionCount + ref.item - 1];
+  made.encoding = sets.front().encoding;
+
+  // Every item must have a form in the first file's encoding.
+  for (size_t k = 0; k < items.size(); ++k)
+    for (const int line : {kHeaderLines + int(k), kHeaderLines + kQuestionCount + int(k)})
+      if (!encodeText(made.lines[line], made.encoding)) {
+        const ReadSet& from = sets[items[k].set];
+        made.error = QStringLiteral("「%1」の問 %2 には、「%3」の文字コードで書けない文字があります。")
+                         .arg(shown(from.path)).arg(items[k].item).arg(shown(sets.front().path));
+        made.lines.clear();
+        return made;
+      }
+  return made;
+}
+
+std::optional<QByteArray> encodeSetLines(const QStringList& lines, TextEncoding encoding, QString* error) {
+  QByteArray bytes = byteOrderMark(encoding);
+  for (int i = 0; i < lines.size(); ++i) {
+    const std::optional<QByteArray> line = encodeText(lines[i], encoding);
+    if (!line) {
+      *error = QStringLiteral("%1 を元の文字コードで書けません。").arg(setItemName(i + 1));
+      return std::nullopt;
+    }
+    bytes += *line + encodedLineEnd(encoding);
+  }
+  return bytes;
+}
+
+}  // namespace quillet

@@ -1,0 +1,24 @@
+#include "sets/UnsuitableWords.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace quillet {
+namespace {
+
+// Death, killing and sex: words a class learns the kanji of (死 in grade 3,
+// 殺 in grade 5, 性 in grade 5) but that a drill should not make them write
+// ten times.
+constexpr const char16_t* kStopList[] = {
+    u"愛人", u"暗殺", u"遺体", u"殺意", u"殺害", u"殺す", u"殺人", u"死刑", u"死者", u"死体",
+    u"死亡", u"自殺", u"心中", u"性交", u"性的", u"戦死", u"売春", u"病死", u"処刑", u"毒殺",
+};
+
+}  // namespace
+
+bool isStopListed(const QString& word) {
+  return std::any_of(std::begin(kStopList), std::end(kStopList),
+                     [&](const char16_t* listed) { return word == QStringView(listed); });
+}
+
+}  // namespace quillet
