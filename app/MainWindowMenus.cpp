@@ -48,6 +48,8 @@ void MainWindow::buildMenus() {
   const PracticeOptionsMenu options = addPracticeOptionsMenu(bar);
   guideLinesAction_ = options.guideLines;
   modelsAction_ = options.models;
+  filledAnswersAction_ = options.filledAnswers;
+  boxNumbersAction_ = options.boxNumbers;
 
   QMenu* help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   help->setObjectName(QStringLiteral("QUILme"));

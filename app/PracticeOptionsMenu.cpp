@@ -35,6 +35,11 @@ PracticeOptionsMenu addPracticeOptionsMenu(QMenuBar* bar) {
                                    QStringLiteral("practiceSquares/guideLines"));
   items.models = checkableItem(menu, "otehonme", QStringLiteral("練習マスにお手本(&T)"),
                                QStringLiteral("practiceSquares/models"));
+  menu->addSeparator()->setObjectName(QStringLiteral("shikiri4"));
+  items.filledAnswers = checkableItem(menu, "kaitoume", QStringLiteral("解答を問題用紙に書き込む(&A)"),
+                                      QStringLiteral("answers/filledAnswers"));
+  items.boxNumbers = checkableItem(menu, "bangoume", QStringLiteral("解答欄に番号(&N)"),
+                                   QStringLiteral("answers/boxNumbers"));
   return items;
 }
 

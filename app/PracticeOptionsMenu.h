@@ -1,7 +1,9 @@
 #pragma once
 // The ｵﾌﾟｼｮﾝ menu: the two helps for the practice squares (guide lines and
-// models). Unlike the window's other settings they are remembered between
-// runs, in the user's configuration folder.
+// models), and two for the answers of templates 2 to 8 (an answer key filled
+// into the worksheet, numbered answer boxes). Unlike the window's other
+// settings they are remembered between runs, in the user's configuration
+// folder.
 
 #include <QSettings>
 
@@ -17,10 +19,13 @@ QSettings practiceOptionsStore();
 struct PracticeOptionsMenu {
   QAction* guideLines = nullptr;  // hojosenme
   QAction* models = nullptr;      // otehonme
+  QAction* filledAnswers = nullptr;  // kaitoume
+  QAction* boxNumbers = nullptr;     // bangoume
 };
 
-// Adds the menu "ｵﾌﾟｼｮﾝ(&O)" (optionme) at the end of the bar, with its two
-// checkable items set as last stored; each change is stored at once.
+// Adds the menu "ｵﾌﾟｼｮﾝ(&O)" (optionme) at the end of the bar, with its
+// checkable items set as last stored (off the first time); each change is
+// stored at once.
 PracticeOptionsMenu addPracticeOptionsMenu(QMenuBar* bar);
 
 }  // namespace quillet
