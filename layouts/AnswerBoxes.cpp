@@ -25,13 +25,12 @@ std::vector<AnswerBox> columns(double x1, double top, double x2, double bottom) 
   return boxes;
 }
 
-// Two tiers of five: the boxes of templates 3, 5 and 7.
-std::vector<AnswerBox> tiers(double firstX1, double secondX1, double x2Offset, double top,
-                             double bottom, double pitch) {
+// Two tiers of five: the boxes of templates 3, 5 and 7. The upper tier (as
+// read) ends at x 85, the lower one with the header box at x 160.
+std::vector<AnswerBox> tiers(double firstX1, double secondX1, double top, double bottom, double pitch) {
   std::vector<AnswerBox> boxes;
   for (int k = 0; k < 5; ++k) boxes.push_back({k, firstX1, top + pitch * k, 85, bottom + pitch * k});
-  for (int k = 0; k < 5; ++k)
-    boxes.push_back({5 + k, secondX1, top + pitch * k, secondX1 + x2Offset, bottom + pitch * k});
+  for (int k = 0; k < 5; ++k) boxes.push_back({5 + k, secondX1, top + pitch * k, 160, bottom + pitch * k});
   return boxes;
 }
 
@@ -47,11 +46,11 @@ const std::array<std::vector<AnswerBox>, 9>& boxTable() {
       {},
       {},
       columns(85, 41, 120, 58),
-      tiers(30, 105, 55, 53, 71, 27),
+      tiers(30, 105, 53, 71, 27),
       columns(85, 42, 120, 57),
-      tiers(35, 110, 50, 53, 71, 26),
+      tiers(35, 110, 53, 71, 26),
       columns(85, 42, 120, 57),
-      tiers(35, 110, 50, 52, 68, 25),
+      tiers(35, 110, 52, 68, 25),
       foldSheet(),
   }};
   return table;
