@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QList>
 
+#include <algorithm>
+
 namespace quillet {
 namespace {
 
@@ -29,7 +31,7 @@ bool covered(int position, const std::vector<TextMark>& marks, TextMark::Kind ki
 
 QString codePointsText(const QList<uint>& codePoints, int from, int to) {
   QString text;
-  for (int i = from; i < to && i < int(codePoints.size()); ++i) {
+  for (int i = std::max(0, from); i < to && i < int(codePoints.size()); ++i) {
     const char32_t c = codePoints[i];
     text += QString::fromUcs4(&c, 1);
   }
