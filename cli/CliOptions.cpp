@@ -36,6 +36,9 @@ QString cliUsage() {
       "  --practice-squares    練習ますの用紙を加える\n"
       "  --guide-lines         練習ますに点線の補助線（十字）を入れる\n"
       "  --models              練習ますに答えの漢字のお手本（筆順となぞり）を入れる\n"
+      "  --filled-answers      テンプレート 2〜8 の解答を、問題用紙の解答欄に\n"
+      "                        赤で書き込んだ用紙にする（--answers print のとき）\n"
+      "  --box-numbers         テンプレート 2〜8 の解答欄の隅に問題の番号を入れる\n"
       "  --font NAME           このフォントで印刷する（フォントの選択と同じ）\n"
       "  --shuffle             問題を並べ替えてから印刷する\n"
       "  --seed N              並べ替えの順を N で決める\n"
@@ -149,6 +152,10 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       options.request.guideLines = true;
     } else if (arg == QStringLiteral("--models")) {
       options.request.models = true;
+    } else if (arg == QStringLiteral("--filled-answers")) {
+      options.request.filledAnswers = true;
+    } else if (arg == QStringLiteral("--box-numbers")) {
+      options.request.boxNumbers = true;
     } else if (arg == QStringLiteral("--shuffle")) {
       options.shuffle = true;
     } else if (arg == QStringLiteral("--printer")) {

@@ -41,16 +41,30 @@ picture answers0 "$work/a-2.pdf" 1
 picture answers6 "$work/a.pdf" 2
 
 # Each extra page in the layout of each grade band (templates 2, 4 and 6).
+# The reading test and the reading/writing sheet from the writing set (the
+# kanji printed, the reading asked), and the reading test turned round into a
+# writing test from the band's reading set.
+writing_set="$examples/grade2-writing.dat"
 for band in low:2 mid:4 std:6; do
   name="${band%%:*}" t="${band##*:}"
   data="$(example_for_template "$t")"
   "$print" --template "$t" --paper B5 --practice-squares -o "$work/x.pdf" "$data" >/dev/null
   picture "squares-$name" "$work/x.pdf" 2
-  "$print" --template "$t" --paper B5 --answers reading-test -o "$work/x.pdf" "$data" >/dev/null
+  "$print" --template "$t" --paper B5 --answers reading-test -o "$work/x.pdf" "$writing_set" >/dev/null
   picture "reading-$name" "$work/x.pdf" 2
-  "$print" --template "$t" --paper B5 --answers read-write -o "$work/x.pdf" "$data" >/dev/null
+  "$print" --template "$t" --paper B5 --answers reading-test -o "$work/x.pdf" "$data" >/dev/null
+  picture "writing-$name" "$work/x.pdf" 2
+  "$print" --template "$t" --paper B5 --answers read-write -o "$work/x.pdf" "$writing_set" >/dev/null
   picture "readwrite-$name" "$work/x.pdf" 2
 done
+# The reading/writing sheet of a reading set shows the side-lined words.
+"$print" --template 6 --paper B5 --answers read-write -o "$work/x.pdf" "$examples/grade3-kanji.dat" >/dev/null
+picture readwrite-readingset "$work/x.pdf" 2
+
+# The answer key filled into the worksheet, with numbered boxes.
+"$print" --template 3 --paper B5 --answers print --filled-answers --box-numbers \
+  -o "$work/x.pdf" "$writing_set" >/dev/null
+picture answers-filled "$work/x.pdf" 2
 
 # The practice squares with both options: guide crosses and models to trace,
 # from the writing test among the examples.

@@ -2,6 +2,9 @@
 
 #include "data/ExerciseReader.h"
 #include "job/TemplateCatalogue.h"
+#include "layouts/AnswerBoxes.h"
+#include "layouts/ExerciseItems.h"
+#include "layouts/ExtraSheetEntries.h"
 #include "layouts/KanjiToPractise.h"
 #include "layouts/Sheet.h"
 #include "layouts/TextMarks.h"
@@ -68,6 +71,15 @@ void drawAnswerPage(Sheet& sheet) {
   printAnswerLines(sheet);
 }
 
+// The worksheet once more, its answers in red in their boxes: the answer
+// page of templates 2 to 8 as a key to mark with.
+void drawFilledAnswerPage(Sheet& sheet, const TemplateEntry& entry, const PrintRequest& request) {
+  entry.questions(sheet);
+  entry.frame(sheet);
+  if (request.boxNumbers) drawBoxNumbers(sheet, entry.number);
+  drawFilledAnswers(sheet, entry.number);
+}
+
 // Template 0's answer copy: the worksheet again, answers in red in their boxes.
 void drawAnswerCopy(Sheet& sheet, const TemplateEntry& entry) {
   entry.questions(sheet);
@@ -95,10 +107,14 @@ void drawDocuments(const Exercise& exercise, const PrintRequest& request, PrintS
   aids.guideLines = request.guideLines && (request.practiceSquares || entry->practiceGrid);
   if (request.models && request.practiceSquares) aids.models = kanjiToPractise(exercise.lines());
   sheet.setPracticeAids(&aids);
+  // The extra sheets turn each item round by its kind.
+  const ExerciseItems items = exerciseItems(exercise.lines());
+  sheet.setItems(&items);
 
   const AnswerOption answers = request.answers;
   entry->questions(sheet);
   entry->frame(sheet);
+  if (request.boxNumbers) drawBoxNumbers(sheet, entry->number);
   if (answers == AnswerOption::Print && entry->answerSheet == AnswerSheet::AnswerStrip) drawAnswerStrip(sheet);
 
   const ExtraSheetProcedures& extra = extraSheetProcedures(entry->band);
@@ -116,11 +132,19 @@ void drawDocuments(const Exercise& exercise, const PrintRequest& request, PrintS
     beginExtraPage(surface, request);
     extra.readWriteSheet(sheet);
     sheet.size(27);
-    printAnswerLines(sheet);
+    printReadWriteEntries(sheet);
   }
   if (answers == AnswerOption::Print && entry->answerSheet == AnswerSheet::AnswerPage) {
     beginExtraPage(surface, request);
-    drawAnswerPage(sheet);
+    if (request.filledAnswers) {
+      // The worksheet's lines once more, from the first.
+      ExerciseReader again(exercise);
+      Sheet keySheet(surface, request.paper, &again);
+      keySheet.setPracticeAids(&aids);
+      drawFilledAnswerPage(keySheet, *entry, request);
+    } else {
+      drawAnswerPage(sheet);
+    }
   }
   surface.EndDoc();
 

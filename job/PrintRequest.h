@@ -41,6 +41,11 @@ struct PrintRequest {
   // cross in every square, and the kanji to practise as models to trace.
   bool guideLines = false;
   bool models = false;
+  // Templates 2 to 8: the answer page as the worksheet itself with each
+  // answer in red in its box, a key to mark with; off, a bare list.
+  bool filledAnswers = false;
+  // Templates 2 to 8: each answer box carries its question's number.
+  bool boxNumbers = false;
   // The font last chosen with the font command; empty until then.
   QString chosenFontName;
   PrinterFont printerFont;

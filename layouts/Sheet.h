@@ -5,6 +5,7 @@
 // the surface. Pen widths are passed on unscaled.
 
 #include "data/ExerciseReader.h"
+#include "layouts/ExerciseItems.h"
 #include "layouts/PracticeAids.h"
 #include "print/Document.h"
 #include "print/Paper.h"
@@ -59,6 +60,10 @@ class Sheet {
   const PracticeAids& practiceAids() const { return aids_ ? *aids_ : kNoAids; }
   void setPracticeAids(const PracticeAids* aids) { aids_ = aids; }
 
+  // Which way each item goes on the extra sheets; all writing unless set.
+  const ExerciseItems& items() const { return items_ ? *items_ : kAllWriting; }
+  void setItems(const ExerciseItems* items) { items_ = items; }
+
   void penWidth(int w) { surface_.DrawWidth = w; }
   void penStyle(PenStyle style) { surface_.DrawStyle = style; }
   void color(Rgb c) { surface_.ForeColor = c; }
@@ -76,6 +81,8 @@ class Sheet {
   ExerciseReader* reader_;
   const PracticeAids* aids_ = nullptr;
   static inline const PracticeAids kNoAids{};
+  const ExerciseItems* items_ = nullptr;
+  static inline const ExerciseItems kAllWriting{};
 };
 
 // N(k) for k = 0..9: "①" .. "⑩".

@@ -144,6 +144,8 @@ class MainWindow : public QMainWindow {
   QAction* aboutAction_ = nullptr;        // verme
   QAction* guideLinesAction_ = nullptr;   // hojosenme
   QAction* modelsAction_ = nullptr;       // otehonme
+  QAction* filledAnswersAction_ = nullptr;  // kaitoume
+  QAction* boxNumbersAction_ = nullptr;     // bangoume
   QList<QAction*> toolbarButtons_;        // the eight buttons, separators included
   QAction* previewAction_ = nullptr;      // previewme
   QAction* savePdfAction_ = nullptr;      // pdfsaveme

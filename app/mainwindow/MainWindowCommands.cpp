@@ -35,6 +35,8 @@ PrintRequest MainWindow::printRequest() const {
   request.practiceSquares = practiceSquares_->isChecked();
   request.guideLines = guideLinesAction_->isChecked();
   request.models = modelsAction_->isChecked();
+  request.filledAnswers = filledAnswersAction_->isChecked();
+  request.boxNumbers = boxNumbersAction_->isChecked();
   request.chosenFontName = chosenFontName_;
   request.printerFont = {surface_.FontName,  surface_.FontSize,      surface_.FontBold,
                          surface_.FontItalic, surface_.FontStrikethru, surface_.FontUnderline,

@@ -63,6 +63,8 @@ void MainWindow::buildMenus() {
       bar, [this](const QString& problem) { services_.messages->tell(this, problem, MessageIcon::Warning); });
   guideLinesAction_ = options.guideLines;
   modelsAction_ = options.models;
+  filledAnswersAction_ = options.filledAnswers;
+  boxNumbersAction_ = options.boxNumbers;
   addGradeMenu(options.menu, GradeChoice::of(this));
 
   QMenu* help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));

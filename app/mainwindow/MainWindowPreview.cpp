@@ -32,7 +32,7 @@ void MainWindow::connectPreviewCommands() {
   // Everything the print job reads. A load and a shuffle show up as a new
   // data text; the font command as the font controls having been used
   // (a cancelled dialog only reruns a job that comes out the same); the
-  // practice-square options as their menu items.
+  // options of the ｵﾌﾟｼｮﾝ menu as their items.
   const auto changed = [this] { Q_EMIT printSettingsChanged(); };
   connect(templates_, &QComboBox::currentIndexChanged, this, changed);
   connect(practiceSquares_, &QCheckBox::toggled, this, changed);
@@ -45,6 +45,8 @@ void MainWindow::connectPreviewCommands() {
   connect(guideLinesAction_, &QAction::toggled, this, changed);
   connect(modelsAction_, &QAction::toggled, this, changed);
   connect(GradeChoice::of(this), &GradeChoice::gradeChanged, this, changed);
+  connect(filledAnswersAction_, &QAction::toggled, this, changed);
+  connect(boxNumbersAction_, &QAction::toggled, this, changed);
 }
 
 void MainWindow::previewCommand() {

@@ -32,7 +32,7 @@ QSettings practiceOptionsStore() {
 }
 
 PracticeOptionsMenu addPracticeOptionsMenu(QMenuBar* bar, std::function<void(const QString&)> tell) {
-  // One store for both items, so the window says once that neither is kept.
+  // One store for every item, so the window says once that none is kept.
   const auto store = std::make_shared<OptionsStore>();
   QMenu* menu = bar->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
   menu->setObjectName(QStringLiteral("optionme"));
@@ -42,6 +42,11 @@ PracticeOptionsMenu addPracticeOptionsMenu(QMenuBar* bar, std::function<void(con
                                    QStringLiteral("practiceSquares/guideLines"), store, tell);
   items.models = checkableItem(menu, "otehonme", QStringLiteral("練習マスにお手本(&T)"),
                                QStringLiteral("practiceSquares/models"), store, tell);
+  menu->addSeparator()->setObjectName(QStringLiteral("shikiri4"));
+  items.filledAnswers = checkableItem(menu, "kaitoume", QStringLiteral("解答を問題用紙に書き込む(&A)"),
+                                      QStringLiteral("answers/filledAnswers"), store, tell);
+  items.boxNumbers = checkableItem(menu, "bangoume", QStringLiteral("解答欄に番号(&N)"),
+                                   QStringLiteral("answers/boxNumbers"), store, tell);
   return items;
 }
 

@@ -208,7 +208,12 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
         {"endme", u"終了(&X)"}}},
       {"henme", u"編集(&E)", {{"hensyuume", u"ﾃﾞｰﾀ編集(&E)"}}},
       {"optionme", u"ｵﾌﾟｼｮﾝ(&O)",
-       {{"hojosenme", u"練習マスに補助線(&G)"}, {"otehonme", u"練習マスにお手本(&T)"}, {"", u"学年(&Y)"}}},
+       {{"hojosenme", u"練習マスに補助線(&G)"},
+        {"otehonme", u"練習マスにお手本(&T)"},
+        {"shikiri4", nullptr},
+        {"kaitoume", u"解答を問題用紙に書き込む(&A)"},
+        {"bangoume", u"解答欄に番号(&N)"},
+        {"", u"学年(&Y)"}}},
       {"QUILme", u"ﾍﾙﾌﾟ(&H)",
        {{"docme", u"ﾍﾙﾌﾟ(&H)"}, {"shikiri2", nullptr}, {"verme", u"ﾊﾞｰｼﾞｮﾝ情報(&A)"}}},
   };

@@ -163,3 +163,57 @@ TEST_F(PracticeOptionsMenuTest, AChangeThatCannotBeKeptIsToldOnceAndStillUsed) {
     EXPECT_FALSE(fileWritten);
   }
 }
+
+// The two answer items: off at first, remembered for the next run, and the
+// answer page of templates 2 to 8 follows them (a bare list of answers, or
+// the worksheet again with the answers in red and numbered boxes).
+TEST_F(PracticeOptionsMenuTest, AnswerItemsStartOffAreRememberedAndReachTheJob) {
+  {
+    WindowFixture f;
+    ASSERT_TRUE(f.window->load());
+    QAction* filled = item(*f.window, "kaitoume");
+    QAction* numbers = item(*f.window, "bangoume");
+    ASSERT_TRUE(filled && numbers);
+    EXPECT_TRUE(filled->isCheckable() && numbers->isCheckable());
+    EXPECT_FALSE(filled->isChecked());
+    EXPECT_FALSE(numbers->isChecked());
+
+    f.writeDataFile(QStringLiteral("a.dat"), sampleExerciseBytes());
+    f.window->loadSelectedFile(QStringLiteral("a.dat"));
+    f.window->findChild<QComboBox*>(QStringLiteral("youshi"))->setCurrentIndex(4);
+    f.window->findChild<QAbstractButton*>(QStringLiteral("Option2"))->setChecked(true);
+    auto answerPage = [&] {
+      f.output.received.clear();
+      f.window->printCommand();
+      if (f.output.received.size() != 1 || f.output.received[0].pages.size() != 2)
+        throw std::runtime_error("expected the worksheet and the answer page");
+      return f.output.received[0].pages[1];
+    };
+    auto redTexts = [](const Page& page) {
+      int red = 0;
+      for (const TextOp& t : textsOf(page)) red += t.color == QBColor(12);
+      return red;
+    };
+    const Page bare = answerPage();
+    EXPECT_EQ(redTexts(bare), 0);
+    EXPECT_NE(findText(bare, QStringLiteral("▽答えあわせをしましょう。")), nullptr);
+
+    filled->trigger();
+    numbers->trigger();
+    EXPECT_TRUE(f.window->printRequest().filledAnswers);
+    EXPECT_TRUE(f.window->printRequest().boxNumbers);
+    const Page key = answerPage();
+    EXPECT_EQ(redTexts(key), 10);
+    EXPECT_EQ(findText(key, QStringLiteral("▽答えあわせをしましょう。")), nullptr);
+    EXPECT_EQ(linesOf(key).size(), linesOf(f.output.received[0].pages[0]).size());
+    ASSERT_TRUE(f.window->load());
+    EXPECT_TRUE(filled->isChecked());
+  }
+  WindowFixture next;  // the next run of the program
+  ASSERT_TRUE(next.window->load());
+  EXPECT_TRUE(item(*next.window, "kaitoume")->isChecked());
+  EXPECT_TRUE(item(*next.window, "bangoume")->isChecked());
+  item(*next.window, "bangoume")->trigger();
+  EXPECT_TRUE(practiceOptionsStore().value(QStringLiteral("answers/filledAnswers")).toBool());
+  EXPECT_FALSE(practiceOptionsStore().value(QStringLiteral("answers/boxNumbers")).toBool());
+}

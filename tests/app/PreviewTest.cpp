@@ -425,6 +425,25 @@ TEST_F(PreviewWindowTest, FollowsThePracticeSquareOptionsAtOnce) {
   }
 }
 
+TEST_F(PreviewWindowTest, FollowsTheAnswerOptionsAtOnce) {
+  load(QStringLiteral("grade3-kanji.dat"));
+  control<QComboBox>(f.window.get(), "youshi")->setCurrentIndex(2);
+  control<QRadioButton>(f.window.get(), "Option2")->setChecked(true);
+  PreviewWindow* preview = openPreview();
+  ASSERT_TRUE(preview);
+  QString shown = describeDocuments(preview->pageView()->documents());
+  for (const char* item : {"kaitoume", "bangoume"}) {
+    SCOPED_TRACE(item);
+    QAction* option = f.window->findChild<QAction*>(QString::fromLatin1(item));
+    ASSERT_NE(option, nullptr);
+    option->trigger();
+    settle();
+    const QString now = describeDocuments(preview->pageView()->documents());
+    EXPECT_NE(now, shown);
+    shown = now;
+  }
+}
+
 TEST_F(PreviewWindowTest, AFailedSaveKeepsTheExistingFile) {
   load(QStringLiteral("grade3-kanji.dat"));
   struct Case {

@@ -191,3 +191,28 @@ TEST(QuilletPrintStart, LoadsNeitherQtGuiNorThePrintSystemLibrary) {
   EXPECT_FALSE(libraries.contains(QStringLiteral("libQt6Gui"))) << libraries.toStdString();
   EXPECT_FALSE(libraries.contains(QStringLiteral("libcups"))) << libraries.toStdString();
 }
+
+// --filled-answers turns template 2..8's answer page into the worksheet with
+// the answers written in; --box-numbers numbers its boxes. Both are in --help.
+TEST_F(QuilletPrint, FilledAnswersAndBoxNumbersReachTheAnswerPage) {
+  const QString file = dataFile(23);
+  const auto answerPage = [&](const QStringList& options) {
+    const ProgramRun run = runQuilletPrint(QStringList{QStringLiteral("--template"), QStringLiteral("6"),
+                                                       QStringLiteral("--answers"), QStringLiteral("print")} +
+                                           options + QStringList{QStringLiteral("-o"), pdf(), file});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(pdfPageCount(pdf()), 2);
+    return pdfPageText(pdf(), 2);
+  };
+  const QString bare = answerPage({});
+  EXPECT_TRUE(bare.contains(QStringLiteral("答えあわせ"))) << bare.toStdString();
+  const QString filled = answerPage({QStringLiteral("--filled-answers")});
+  EXPECT_FALSE(filled.contains(QStringLiteral("答えあわせ"))) << filled.toStdString();
+  EXPECT_TRUE(filled.contains(QStringLiteral("点"))) << "the worksheet's score mark";
+  const QString numbered = answerPage({QStringLiteral("--filled-answers"), QStringLiteral("--box-numbers")});
+  EXPECT_GT(numbered.count(QStringLiteral("⑩")), filled.count(QStringLiteral("⑩")));
+
+  const ProgramRun help = runQuilletPrint({QStringLiteral("--help")});
+  EXPECT_TRUE(help.out.contains(QStringLiteral("--filled-answers")));
+  EXPECT_TRUE(help.out.contains(QStringLiteral("--box-numbers")));
+}

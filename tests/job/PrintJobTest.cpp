@@ -284,3 +284,40 @@ TEST(PrintJob, FailuresPrintNothing) {
   EXPECT_FALSE(printSheets(setOf(15), request, recording).ok);
   EXPECT_EQ(recording.jobs, 0);
 }
+
+// The filled answer key of templates 2 to 8 is the worksheet again: lines 1
+// to 13 as on the worksheet, then each answer in red in its boxes, in the
+// colour in force again after them; a set short of answers fails as the bare
+// answer page does, and the key changes nothing before it.
+TEST(PrintJob, FilledAnswerKeyIsTheWorksheetAgainWithRedAnswers) {
+  for (int templateIndex = 2; templateIndex <= 8; ++templateIndex) {
+    SCOPED_TRACE("template " + std::to_string(templateIndex));
+    PrintRequest request;
+    request.templateIndex = templateIndex;
+    request.answers = AnswerOption::Print;
+    request.filledAnswers = true;
+    request.practiceSquares = true;
+    const Rgb chosen = rgb(0, 0, 128);
+    request.printerFont.colour = chosen;
+    const JobRun run = runJob(request);
+    ASSERT_TRUE(run.result.ok);
+    ASSERT_EQ(run.documents.size(), 1u);
+    ASSERT_EQ(run.documents[0].pages.size(), 3u);  // worksheet, practice squares, key
+    const Page& sheet = run.documents[0].pages[0];
+    const Page& key = run.documents[0].pages[2];
+    EXPECT_EQ(dataLinesOn(sheet), lineRange(1, 13));
+    QStringList expected = lineRange(1, 23);
+    if (templateIndex == 8) expected += lineRange(14, 23);  // both tests' boxes
+    EXPECT_EQ(dataLinesOn(key), expected);
+    for (const TextOp& t : textsOf(key))
+      EXPECT_EQ(t.color, t.text.startsWith(QLatin1Char('L')) && t.text.mid(1).toInt() >= 14 ? kRed : chosen)
+          << t.text.toStdString();
+    EXPECT_EQ(run.documents[0].pages[1].ops.size(),
+              runJob(templateIndex, AnswerOption::Print, true).documents[0].pages[1].ops.size());
+
+    const JobRun shortSet = runJob(request, Exercise::fromBytes(numberedLines(21), QStringLiteral("/sets/k.dat")));
+    EXPECT_FALSE(shortSet.result.ok);
+    EXPECT_TRUE(shortSet.documents.empty());
+    EXPECT_EQ(shortSet.result.message, QStringLiteral("「k.dat」は 21 行です。答え 9 と答え 10 の行がありません。"));
+  }
+}

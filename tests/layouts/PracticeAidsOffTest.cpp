@@ -1,7 +1,10 @@
 // With the practice-square aids off (as they are unless asked for), every job
 // records exactly the operations it recorded before the aids existed. The
 // digests were taken from the program as it was before them; when a sheet
-// changes on purpose, the failure messages give the new ones.
+// changes on purpose, the failure messages give the new ones. (The sample
+// set mixes reading and writing items, so its reading-test and
+// reading/writing pages were taken again when those began to turn each item
+// round by its kind.)
 
 #include "layouts/ExtraSheetTest.h"
 
@@ -50,15 +53,15 @@ struct Job {
 const Job kJobs[] = {
     {0, Paper::A4, AnswerOption::None, true, "c667a3131e6584cf"},
     {1, Paper::A5, AnswerOption::Print, true, "be528a7e4af9f936"},
-    {2, Paper::B5, AnswerOption::ReadingTest, true, "831d90982ef291ec"},
-    {3, Paper::B6, AnswerOption::ReadWrite, true, "2445b56e980ae10b"},
+    {2, Paper::B5, AnswerOption::ReadingTest, true, "9888db7289fb6156"},
+    {3, Paper::B6, AnswerOption::ReadWrite, true, "9844c9d19cb99a39"},
     {4, Paper::A4, AnswerOption::Print, true, "6f1f8ddfcb56c357"},
     {5, Paper::A5, AnswerOption::None, true, "94a25527dbfd7e1a"},
-    {6, Paper::B5, AnswerOption::ReadWrite, true, "6292f83a90acd0dd"},
-    {7, Paper::B6, AnswerOption::ReadingTest, true, "c0a35e2d6bcdc645"},
+    {6, Paper::B5, AnswerOption::ReadWrite, true, "7df8f35a921d7440"},
+    {7, Paper::B6, AnswerOption::ReadingTest, true, "1243e59a71ffee20"},
     {8, Paper::A4, AnswerOption::Print, true, "a4ed731b82a1f5c2"},
     {3, Paper::B5, AnswerOption::None, false, "052ae55485990cd3"},
-    {5, Paper::A4, AnswerOption::ReadingTest, false, "bfaf82d86d6a208b"},
+    {5, Paper::A4, AnswerOption::ReadingTest, false, "5c76074972f99193"},
     {0, Paper::B6, AnswerOption::Print, false, "c7e50b7f5eaee654"},
 };
 

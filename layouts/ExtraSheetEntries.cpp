@@ -1,0 +1,54 @@
+#include "layouts/ExtraSheetEntries.h"
+
+#include "layouts/TextMarks.h"
+
+#include <algorithm>
+
+namespace quillet {
+namespace {
+
+constexpr double kPointToMm = 25.4 / 72;
+constexpr double kEntrySize = 27;
+// From x 21 to the closing bracket at x 60.
+constexpr double kBracketSpan = 38;
+constexpr double kSmallestQuestionSize = 9;
+
+// A question in the column of answer line k, centred on where that line's
+// band lies; the position after it is where the next entry starts.
+void printFittedQuestion(Sheet& sheet, const QString& question) {
+  PrintSurface& surface = sheet.surface();
+  const double lineStart = surface.CurrentY;
+  MarkedText marked = parseTextMarks(question);
+  const int characters = std::max<int>(1, int(marked.text.toUcs4().size()));
+  const double size =
+      std::clamp(kBracketSpan / characters / kPointToMm, kSmallestQuestionSize, kEntrySize);
+  sheet.size(size);
+  surface.CurrentY = lineStart + (kEntrySize - size) * kPointToMm / 2 * sheet.s();
+  surface.Print(marked.text, std::move(marked.marks));
+  sheet.size(kEntrySize);
+  surface.CurrentY = lineStart + 2 * kEntrySize * kPointToMm * sheet.s();
+}
+
+}  // namespace
+
+void printReadWriteEntries(Sheet& sheet) {
+  const ExerciseItems& items = sheet.items();
+  sheet.atY(46);
+  for (const ExerciseItem& item : items.items) {
+    sheet.atX(21);
+    if (item.kind == ItemKind::Writing) {
+      sheet.printDataLine();
+      sheet.print(QString());
+      continue;
+    }
+    sheet.readLine();  // the reading: the pupil writes it
+    if (item.word.isEmpty()) {
+      printFittedQuestion(sheet, item.question);
+    } else {
+      sheet.print(item.word);
+      sheet.print(QString());
+    }
+  }
+}
+
+}  // namespace quillet
