@@ -6,7 +6,6 @@
 #include "data/Shuffle.h"
 #include "job/ComposeSheets.h"
 #include "print/PdfOutput.h"
-#include "print/TextOverflow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -103,12 +102,6 @@ BatchResult runBatch(const CliOptions& options) {
                        : printed.size() == 1 ? writeOneFilesDocuments(options.outputPath, printed.front().documents)
                                              : writeOnePdf(options.outputPath, printed);
   result.warnings = warnings;
-  // Texts that run off the paper, once the PDFs are written, file by file.
-  if (result.ok) {
-    for (const FileDocuments& file : printed)
-      if (const int count = countOverflowingTexts(file.documents); count > 0)
-        result.warnings << QStringLiteral("「%1」: %2").arg(displayFileName(file.dataFile), overflowWarning(count));
-  }
   return result;
 }
 

@@ -45,6 +45,8 @@ QString cliUsage() {
       "  --printer [QUEUE]     PDF の代わりにプリンターで印刷する（QUEUE を\n"
       "                        省くと既定のプリンター）。部数と向きはプリンターのみ\n"
       "  --each                データファイルごとに一つの PDF を書く\n"
+      "  --strict              用紙に問題（枠に入りきらない文字など）があれば\n"
+      "                        何も書かずに終了状態 1 で終わる\n"
       "  -h, --help            この説明を表示して終わる\n"
       "  --version             版を表示して終わる\n"
       "\n"
@@ -146,6 +148,8 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       takePrinterOption(arguments, &i, hasInlineValue ? std::optional<QString>(value) : std::nullopt, &options);
     } else if (arg == QStringLiteral("--each")) {
       options.each = true;
+    } else if (arg == QStringLiteral("--strict")) {
+      options.strict = true;
     } else if (arg == QStringLiteral("--template") || arg == QStringLiteral("--paper") ||
                arg == QStringLiteral("--answers") || arg == QStringLiteral("--font") ||
                arg == QStringLiteral("--copies") || arg == QStringLiteral("--orientation") ||

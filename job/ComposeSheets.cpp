@@ -1,6 +1,7 @@
 #include "job/ComposeSheets.h"
 
 #include "data/ExerciseReader.h"
+#include "job/SheetFindings.h"
 #include "job/TemplateCatalogue.h"
 #include "layouts/KanjiToPractise.h"
 #include "layouts/Sheet.h"
@@ -92,7 +93,8 @@ void drawDocuments(const Exercise& exercise, const PrintRequest& request, PrintS
   // The models need the answers before the pages that read them come.
   PracticeAids aids;
   aids.guideLines = request.guideLines && (request.practiceSquares || entry->practiceGrid);
-  if (request.models && request.practiceSquares) aids.models = kanjiToPractise(exercise.lines());
+  aids.modelsAsked = request.models && request.practiceSquares;
+  if (aids.modelsAsked) aids.models = kanjiToPractise(exercise.lines());
   sheet.setPracticeAids(&aids);
 
   const AnswerOption answers = request.answers;
@@ -104,6 +106,12 @@ void drawDocuments(const Exercise& exercise, const PrintRequest& request, PrintS
   if (request.practiceSquares) {
     beginExtraPage(surface, request);
     extra.practiceSquares(sheet);
+    // Models that the columns could not take go on to another sheet of squares.
+    while (aids.nextModel > aids.firstModel && aids.nextModel < aids.models.size()) {
+      aids.firstModel = aids.nextModel;
+      beginExtraPage(surface, request);
+      extra.practiceSquares(sheet);
+    }
   }
   if (answers == AnswerOption::ReadingTest) {
     beginExtraPage(surface, request);
@@ -154,6 +162,7 @@ ComposedSheets composeSheets(const Exercise& exercise, const PrintRequest& reque
   try {
     drawDocuments(exercise, request, surface);
     result.documents = surface.takeDocuments();
+    result.findings = sheetFindings(exercise, request, result.documents, surface.takeFindings());
     result.ok = true;
   } catch (const MissingLineError& e) {
     result.missingLine = e.lineNumber();
@@ -172,6 +181,7 @@ PrintJobResult printSheets(const Exercise& exercise, const PrintRequest& request
     return result;
   }
   result.ok = output.deliver(sheets.documents, &result.message);
+  if (result.ok) result.findings = std::move(sheets.findings);
   return result;
 }
 

@@ -1,7 +1,9 @@
 // With the practice-square aids off (as they are unless asked for), every job
 // records exactly the operations it recorded before the aids existed. The
 // digests were taken from the program as it was before them; when a sheet
-// changes on purpose, the failure messages give the new ones.
+// changes on purpose, the failure messages give the new ones. (They changed
+// once since: the sample's title is too long for the title box and is now
+// condensed into it.)
 
 #include "layouts/ExtraSheetTest.h"
 
@@ -48,18 +50,18 @@ struct Job {
 };
 
 const Job kJobs[] = {
-    {0, Paper::A4, AnswerOption::None, true, "c667a3131e6584cf"},
-    {1, Paper::A5, AnswerOption::Print, true, "be528a7e4af9f936"},
-    {2, Paper::B5, AnswerOption::ReadingTest, true, "831d90982ef291ec"},
-    {3, Paper::B6, AnswerOption::ReadWrite, true, "2445b56e980ae10b"},
-    {4, Paper::A4, AnswerOption::Print, true, "6f1f8ddfcb56c357"},
-    {5, Paper::A5, AnswerOption::None, true, "94a25527dbfd7e1a"},
-    {6, Paper::B5, AnswerOption::ReadWrite, true, "6292f83a90acd0dd"},
-    {7, Paper::B6, AnswerOption::ReadingTest, true, "c0a35e2d6bcdc645"},
-    {8, Paper::A4, AnswerOption::Print, true, "a4ed731b82a1f5c2"},
-    {3, Paper::B5, AnswerOption::None, false, "052ae55485990cd3"},
-    {5, Paper::A4, AnswerOption::ReadingTest, false, "bfaf82d86d6a208b"},
-    {0, Paper::B6, AnswerOption::Print, false, "c7e50b7f5eaee654"},
+    {0, Paper::A4, AnswerOption::None, true, "8044a623be21a5f6"},
+    {1, Paper::A5, AnswerOption::Print, true, "94669044870c40df"},
+    {2, Paper::B5, AnswerOption::ReadingTest, true, "de23373009b371a9"},
+    {3, Paper::B6, AnswerOption::ReadWrite, true, "4e80268af9207493"},
+    {4, Paper::A4, AnswerOption::Print, true, "6597adbe231a2064"},
+    {5, Paper::A5, AnswerOption::None, true, "3c07445df7b10c28"},
+    {6, Paper::B5, AnswerOption::ReadWrite, true, "a5871c9b65ef26b6"},
+    {7, Paper::B6, AnswerOption::ReadingTest, true, "077bb8e33704b8f5"},
+    {8, Paper::A4, AnswerOption::Print, true, "9e0fb646d2b07b4c"},
+    {3, Paper::B5, AnswerOption::None, false, "dc7139d09f0d8072"},
+    {5, Paper::A4, AnswerOption::ReadingTest, false, "8784e5abee47dee9"},
+    {0, Paper::B6, AnswerOption::Print, false, "0e7982f92dd44aea"},
 };
 
 TEST(PracticeAidsOffTest, EveryJobRecordsWhatItDidBeforeTheAids) {
