@@ -7,7 +7,6 @@
 #include "data/Shuffle.h"
 #include "job/ComposeSheets.h"
 #include "print/PdfOutput.h"
-#include "print/TextOverflow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,22 +27,12 @@ BatchResult writeOneFilesDocuments(const QString& outputPath, const FileDocument
   return {true, {}, output.writtenFiles(), {}};
 }
 
-// Texts off the paper, counted file by file as the files are printed and
-// reported once everything is written.
-struct Overflows {
-  std::vector<std::pair<QString, int>> counts;
-  void note(const QString& dataFile, const std::vector<Document>& documents) {
-    if (const int count = countOverflowingTexts(documents); count > 0) counts.emplace_back(dataFile, count);
-  }
-};
-
 // Prints one file and adds its documents to the PDF, releasing them before
 // the next file is read.
 bool printInto(PdfStream& pdf, const CliOptions& options, const QString& dataFile, QStringList* warnings,
-               Overflows& overflows, QString* error) {
+               QString* error) {
   RecordingOutput output;
   if (!runFileJob(options, dataFile, shuffleGenerator(), output, warnings, error)) return false;
-  overflows.note(dataFile, output.received);
   for (const Document& document : output.received) pdf.add(document);
   return true;
 }
@@ -54,14 +43,14 @@ PdfStream pdfInto(JobFileSink& sink) {
 
 // Several files: one PDF with every page, file after file, written to its
 // temporary file as the files are printed.
-BatchResult writeOnePdf(const CliOptions& options, QStringList* warnings, Overflows& overflows) {
+BatchResult writeOnePdf(const CliOptions& options, QStringList* warnings) {
   JobFileWriter writer;
   for (const QString& dataFile : options.dataFiles) protectUserFiles(writer, dataFile);
   applyForceOption(writer, options.force);
   auto produce = [&](JobFileSink& sink, QString* error) {
     PdfStream pdf = pdfInto(sink);
     for (const QString& dataFile : options.dataFiles)
-      if (!printInto(pdf, options, dataFile, warnings, overflows, error)) return false;
+      if (!printInto(pdf, options, dataFile, warnings, error)) return false;
     if (pdf.finish()) return true;
     *error = QStringLiteral("PDF を作成できませんでした。");
     return false;
@@ -73,7 +62,7 @@ BatchResult writeOnePdf(const CliOptions& options, QStringList* warnings, Overfl
 
 // --each: one PDF per file in the folder, each made in its turn, all renamed
 // into place together.
-BatchResult writeEachPdf(const CliOptions& options, QStringList* warnings, Overflows& overflows) {
+BatchResult writeEachPdf(const CliOptions& options, QStringList* warnings) {
   const QString& folder = options.outputPath;
   if (!isFolder(folder))
     return failed(QStringLiteral("出力先のフォルダ「%1」がありません。").arg(displayFileName(folder)));
@@ -86,7 +75,7 @@ BatchResult writeEachPdf(const CliOptions& options, QStringList* warnings, Overf
     protectUserFiles(writer, dataFile);
     files.push_back({paths[i], {}, [&, dataFile](JobFileSink& sink, QString* error) {
                        PdfStream pdf = pdfInto(sink);
-                       if (!printInto(pdf, options, dataFile, warnings, overflows, error)) return false;
+                       if (!printInto(pdf, options, dataFile, warnings, error)) return false;
                        if (pdf.finish()) return true;
                        *error = QStringLiteral("「%1」の PDF を作成できませんでした。").arg(displayFileName(dataFile));
                        return false;
@@ -130,10 +119,9 @@ BatchResult runBatch(const CliOptions& options) {
   // orders, file after file, on every machine; without one each run differs.
   if (options.seed) seedShuffleGenerator(*options.seed);
   QStringList warnings;
-  Overflows overflows;
   BatchResult result;
   if (options.each || options.dataFiles.size() > 1) {
-    result = options.each ? writeEachPdf(options, &warnings, overflows) : writeOnePdf(options, &warnings, overflows);
+    result = options.each ? writeEachPdf(options, &warnings) : writeOnePdf(options, &warnings);
   } else {
     std::vector<FileDocuments> printed;
     QString error;
@@ -142,15 +130,9 @@ BatchResult runBatch(const CliOptions& options) {
       result.warnings = warnings;
       return result;
     }
-    overflows.note(printed.front().dataFile, printed.front().documents);
     result = writeOneFilesDocuments(options.outputPath, printed.front(), options.force);
   }
   result.warnings = warnings;
-  // Texts that run off the paper, once the PDFs are written, file by file.
-  if (result.ok) {
-    for (const auto& [dataFile, count] : overflows.counts)
-      result.warnings << QStringLiteral("「%1」: %2").arg(displayFileName(dataFile), overflowWarning(count));
-  }
   return result;
 }
 

@@ -53,6 +53,8 @@ QString cliUsage() {
       "  --force               PDF でない既存のファイルも出力で置き換える\n"
       "                        （データファイルと作業用ファイル quil.da1 は\n"
       "                        どのときも置き換えない）\n"
+      "  --strict              用紙に問題（枠に入りきらない文字など）があれば\n"
+      "                        何も書かずに終了状態 1 で終わる\n"
       "  -h, --help            この説明を表示して終わる\n"
       "  --version             版を表示して終わる\n"
       "\n"
@@ -164,6 +166,8 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       options.each = true;
     } else if (arg == QStringLiteral("--force")) {
       options.force = true;
+    } else if (arg == QStringLiteral("--strict")) {
+      options.strict = true;
     } else if (arg == QStringLiteral("--template") || arg == QStringLiteral("--paper") ||
                arg == QStringLiteral("--answers") || arg == QStringLiteral("--font") ||
                arg == QStringLiteral("--copies") || arg == QStringLiteral("--orientation") ||

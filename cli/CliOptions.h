@@ -17,6 +17,7 @@ struct CliOptions {
   QString outputPath;     // the PDF, or with `each` the folder
   bool each = false;      // one PDF per data file, in the folder outputPath
   bool force = false;     // an output may replace an existing file that is not a PDF
+  bool strict = false;    // any finding about a sheet fails the job, and nothing is written
   QString fontName;  // as if chosen with the font command
   bool shuffle = false;
   std::optional<std::uint64_t> seed;  // makes the shuffle repeatable

@@ -1,11 +1,13 @@
 #include "cli/FileJob.h"
 
 #include "cli/CliMessages.h"
+#include "cli/FindingMessages.h"
 #include "data/FileNameBytes.h"
 #include "data/KanjiDataFile.h"
 #include "data/Shuffle.h"
 #include "job/ComposeSheets.h"
 #include "print/FontResolver.h"
+#include "print/JapaneseFonts.h"
 
 namespace quillet {
 
@@ -36,9 +38,23 @@ bool runFileJob(const CliOptions& options, const QString& dataFile, std::mt19937
     request.printerFont.name = options.fontName;
     request.chosenFontName = options.fontName;
   }
-  const PrintJobResult result = printSheets(exercise, request, output);
-  if (!result.ok) *error = result.message;
-  return result.ok;
+  // Sheets with frames and no text are no use to anyone.
+  // (Any font chosen falls back on the Japanese fonts the default finds.)
+  if (!canSetJapanese(QString::fromUtf8(kDefaultPrintFont))) {
+    *error = noJapaneseFontMessage();
+    return false;
+  }
+  ComposedSheets sheets = composeSheets(exercise, request);
+  if (!sheets.ok) {
+    *error = sheets.message;
+    return false;
+  }
+  if (warnings) *warnings << findingMessages(dataFile, sheets.findings);
+  if (options.strict && !sheets.findings.empty()) {
+    *error = strictStopMessage(dataFile, int(sheets.findings.size()));
+    return false;
+  }
+  return output.deliver(sheets.documents, error);
 }
 
 QString fontOptionWarning(const CliOptions& options) {

@@ -19,8 +19,9 @@ bool loadExercise(const QString& dataFile, Exercise* exercise, QStringList* warn
 
 // Reads dataFile, shuffles its questions when the options ask (drawing from
 // rng), and prints it into output with the main window's print job. Warnings about the
-// file (bytes that print as the geta mark) are added to warnings and do not
-// fail the job. On failure *error says why, naming the file; output then
+// file (bytes that print as the geta mark) and the findings about its sheets
+// are added to warnings and do not fail the job, unless options.strict: then
+// a finding fails it before the output receives anything. On failure *error says why, naming the file; output then
 // received nothing unless it was the output that failed.
 bool runFileJob(const CliOptions& options, const QString& dataFile, std::mt19937_64& rng, PrintOutput& output,
                 QStringList* warnings, QString* error);

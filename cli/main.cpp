@@ -6,7 +6,6 @@
 #include "cli/CliOutput.h"
 #include "cli/FileJob.h"
 #include "cli/OutputTarget.h"
-#include "cli/OverflowWarning.h"
 #include "data/FileNameBytes.h"
 #include "data/Shuffle.h"
 #include "print/PdfOutput.h"
@@ -76,9 +75,8 @@ int main(int argc, char** argv) {
     protectUserFiles(*pdf, options.dataFile);
     applyForceOption(*pdf, options.force);
   }
-  OverflowWarningOutput checked(output.output());
   QStringList warnings;
-  const bool printed = runFileJob(options, options.dataFile, shuffleGenerator(), checked, &warnings, &error);
+  const bool printed = runFileJob(options, options.dataFile, shuffleGenerator(), output.output(), &warnings, &error);
   for (const QString& warning : warnings) printError(warning);
   if (!printed) {
     printError(error);

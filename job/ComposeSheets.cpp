@@ -1,6 +1,7 @@
 #include "job/ComposeSheets.h"
 
 #include "data/ExerciseReader.h"
+#include "job/SheetFindings.h"
 #include "job/TemplateCatalogue.h"
 #include "layouts/AnswerBoxes.h"
 #include "layouts/ExerciseItems.h"
@@ -105,7 +106,8 @@ void drawDocuments(const Exercise& exercise, const PrintRequest& request, PrintS
   // The models need the answers before the pages that read them come.
   PracticeAids aids;
   aids.guideLines = request.guideLines && (request.practiceSquares || entry->practiceGrid);
-  if (request.models && request.practiceSquares) aids.models = kanjiToPractise(exercise.lines());
+  aids.modelsAsked = request.models && request.practiceSquares;
+  if (aids.modelsAsked) aids.models = kanjiToPractise(exercise.lines());
   sheet.setPracticeAids(&aids);
   // The extra sheets turn each item round by its kind.
   const ExerciseItems items = exerciseItems(exercise.lines());
@@ -121,6 +123,12 @@ void drawDocuments(const Exercise& exercise, const PrintRequest& request, PrintS
   if (request.practiceSquares) {
     beginExtraPage(surface, request);
     extra.practiceSquares(sheet);
+    // Models that the columns could not take go on to another sheet of squares.
+    while (aids.nextModel > aids.firstModel && aids.nextModel < aids.models.size()) {
+      aids.firstModel = aids.nextModel;
+      beginExtraPage(surface, request);
+      extra.practiceSquares(sheet);
+    }
   }
   if (answers == AnswerOption::ReadingTest) {
     beginExtraPage(surface, request);
@@ -179,6 +187,7 @@ ComposedSheets composeSheets(const Exercise& exercise, const PrintRequest& reque
   try {
     drawDocuments(exercise, request, surface);
     result.documents = surface.takeDocuments();
+    result.findings = sheetFindings(exercise, request, result.documents, surface.takeFindings());
     result.ok = true;
   } catch (const MissingLineError& e) {
     result.missingLine = e.lineNumber();
@@ -197,6 +206,7 @@ PrintJobResult printSheets(const Exercise& exercise, const PrintRequest& request
     return result;
   }
   result.ok = output.deliver(sheets.documents, &result.message);
+  if (result.ok) result.findings = std::move(sheets.findings);
   return result;
 }
 

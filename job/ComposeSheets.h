@@ -8,6 +8,7 @@
 #include "data/Exercise.h"
 #include "job/PrintRequest.h"
 #include "print/Document.h"
+#include "print/Findings.h"
 #include "print/PrintOutput.h"
 #include "print/PrintSurface.h"
 
@@ -26,6 +27,8 @@ struct ComposedSheets {
   // 「k.dat」は 21 行です。答え 9 と答え 10 の行がありません。).
   QString message;
   int missingLine = 0;  // the first line the set did not have, when that ended the job
+  // What is wrong with the sheets that still print (job/SheetFindings.h).
+  Findings findings;
 };
 
 ComposedSheets composeSheets(const Exercise& exercise, const PrintRequest& request);
@@ -43,6 +46,7 @@ int linesNeeded(const PrintRequest& request);
 struct PrintJobResult {
   bool ok = false;
   QString message;  // for the user: the set's missing lines, or what the output answered
+  Findings findings;  // of the sheets delivered
 };
 
 // Composes and hands the documents to the output. Nothing reaches the output

@@ -21,12 +21,25 @@ void printCentred(Sheet& sheet, const QString& kanji, const SquareCell& cell, do
   sheet.text(kanji, cell.centreX() - em / 2 + shiftDown * em, cell.centreY() - em / 2, em * 72.0 / 25.4);
 }
 
+void reportNoModels(PrintSurface& surface) {
+  Finding finding;
+  finding.kind = Finding::NoModels;
+  finding.item = QStringLiteral("手本");
+  finding.message = QStringLiteral("問題にも答えにも手本にする漢字がありません");
+  surface.report(finding);
+}
+
 }  // namespace
 
 void drawPracticeModels(Sheet& sheet, const SquareColumns& squares) {
-  const QStringList& models = sheet.practiceAids().models;
-  if (models.isEmpty()) return;
+  const PracticeAids& aids = sheet.practiceAids();
   PrintSurface& surface = sheet.surface();
+  if (aids.models.isEmpty()) {
+    if (aids.modelsAsked) reportNoModels(surface);
+    return;
+  }
+  const QStringList models = aids.models.mid(aids.firstModel);
+  aids.nextModel = aids.firstModel + std::min<int>(squares.columns, int(models.size()));
   const QString sheetFont = surface.FontName;
   const double sizeInForce = surface.FontSize;
   const Rgb colourInForce = surface.ForeColor;

@@ -15,6 +15,14 @@
 
 namespace quillet {
 
+// The place a text may take along its column: up to endX (base
+// millimetres), just before a rule, a box or another text. clash says what
+// happens when the text cannot be made to fit: "解答欄に重なっています".
+struct TextRoom {
+  double endX = 0;
+  QString clash;
+};
+
 class Sheet {
  public:
   Sheet(PrintSurface& surface, Paper paper, ExerciseReader* reader)
@@ -43,6 +51,15 @@ class Sheet {
     size(f);
     dataLine(x, y);
   }
+  // The same within a room: condensed when too long for it (print/ColumnFit.h).
+  void dataLine(double x, double y, const TextRoom& room) {
+    at(x, y);
+    printDataLine(&room);
+  }
+  void dataLine(double x, double y, double f, const TextRoom& room) {
+    size(f);
+    dataLine(x, y, room);
+  }
   void at(double x, double y) {
     surface_.CurrentX = x * s_;
     surface_.CurrentY = y * s_;
@@ -53,8 +70,8 @@ class Sheet {
 
   QString readLine();
   // Prints the next line of the exercise at the current position, with
-  // the ruby and side lines written in it.
-  void printDataLine();
+  // the ruby and side lines written in it; within room when one is given.
+  void printDataLine(const TextRoom* room = nullptr);
 
   // Guide lines and models for the practice squares; none unless set.
   const PracticeAids& practiceAids() const { return aids_ ? *aids_ : kNoAids; }
@@ -76,6 +93,8 @@ class Sheet {
   }
 
  private:
+  void printFitted(const QString& text, std::vector<TextMark> marks, const TextRoom& room);
+
   PrintSurface& surface_;
   double s_;
   ExerciseReader* reader_;

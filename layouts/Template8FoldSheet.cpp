@@ -6,7 +6,7 @@
 
 namespace quillet {
 
-void PrintQuestions8(Sheet& sheet) { printQuestionText(sheet, questionTextLayout(8)); }
+void PrintQuestions8(Sheet& sheet) { printQuestionText(sheet, 8); }
 
 // Two tests on one sheet: the first in the heavy boxes at the foot (as
 // read), the second, after folding along the dotted line, in the dotted

@@ -34,8 +34,8 @@ void drawGeneralFrame(Sheet& sheet, double step) {
 
 }  // namespace
 
-void PrintQuestions0(Sheet& sheet) { printQuestionText(sheet, questionTextLayout(0)); }
-void PrintQuestions1(Sheet& sheet) { printQuestionText(sheet, questionTextLayout(1)); }
+void PrintQuestions0(Sheet& sheet) { printQuestionText(sheet, 0); }
+void PrintQuestions1(Sheet& sheet) { printQuestionText(sheet, 1); }
 
 void DrawFrame0(Sheet& sheet) { drawGeneralFrame(sheet, 19); }
 void DrawFrame1(Sheet& sheet) { drawGeneralFrame(sheet, 16); }

@@ -26,9 +26,9 @@ void drawAnswerAndPracticeBoxes(Sheet& sheet, double top, double bottom) {
 
 }  // namespace
 
-void PrintQuestions2(Sheet& sheet) { printQuestionText(sheet, questionTextLayout(2)); }
-void PrintQuestions4(Sheet& sheet) { printQuestionText(sheet, questionTextLayout(4)); }
-void PrintQuestions6(Sheet& sheet) { printQuestionText(sheet, questionTextLayout(6)); }
+void PrintQuestions2(Sheet& sheet) { printQuestionText(sheet, 2); }
+void PrintQuestions4(Sheet& sheet) { printQuestionText(sheet, 4); }
+void PrintQuestions6(Sheet& sheet) { printQuestionText(sheet, 6); }
 
 // Low grades: every label in kana, and the widest boxes (17 mm).
 void DrawFrame2(Sheet& sheet) {

@@ -24,9 +24,9 @@ const SquareColumns kGrid5{2, 15, 189, 160, 207, 21, 34, 18, 7};
 
 }  // namespace
 
-void PrintQuestions3(Sheet& sheet) { printQuestionText(sheet, questionTextLayout(3)); }
-void PrintQuestions5(Sheet& sheet) { printQuestionText(sheet, questionTextLayout(5)); }
-void PrintQuestions7(Sheet& sheet) { printQuestionText(sheet, questionTextLayout(7)); }
+void PrintQuestions3(Sheet& sheet) { printQuestionText(sheet, 3); }
+void PrintQuestions5(Sheet& sheet) { printQuestionText(sheet, 5); }
+void PrintQuestions7(Sheet& sheet) { printQuestionText(sheet, 7); }
 
 // Low grades, two tiers of five questions and a grid of 21-mm squares. The
 // grid is seven whole squares long, so it runs 2 mm past the header box.

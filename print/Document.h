@@ -59,6 +59,11 @@ struct TextOp {
   FontAttributes font;
   Rgb color = kBlack;
   std::vector<TextMark> marks;  // none for most texts
+  // How far apart the glyphs stand along the column, as a share of their
+  // own advance: 1 as the font sets them, less for a text condensed into a
+  // place too short for it (the glyphs keep their shapes and draw closer).
+  double pitch = 1;
+  int line = 0;  // the exercise line it prints; 0 for the sheet's own texts
 };
 
 // A line, or the outline of a box with the two points as opposite corners.

@@ -17,9 +17,10 @@ FontAttributes PrintSurface::currentFont() const {
 
 void PrintSurface::Print(const QString& text) { Print(text, {}); }
 
-void PrintSurface::Print(const QString& text, std::vector<TextMark> marks) {
+void PrintSurface::Print(const QString& text, std::vector<TextMark> marks, double pitch) {
   if (!text.isEmpty())
-    currentPage().ops.emplace_back(TextOp{CurrentX, CurrentY, text, currentFont(), ForeColor, std::move(marks)});
+    currentPage().ops.emplace_back(
+        TextOp{CurrentX, CurrentY, text, currentFont(), ForeColor, std::move(marks), pitch, DataLine});
   CurrentY += lineHeight();
 }
 
@@ -53,8 +54,21 @@ std::vector<Document> PrintSurface::takeDocuments() {
   return out;
 }
 
+void PrintSurface::report(Finding finding) {
+  finding.document = int(finished_.size());
+  finding.page = open_ ? int(current_.pages.size()) - 1 : 0;
+  findings_.push_back(std::move(finding));
+}
+
+Findings PrintSurface::takeFindings() {
+  Findings out;
+  out.swap(findings_);
+  return out;
+}
+
 void PrintSurface::discard() {
   finished_.clear();
+  findings_.clear();
   current_ = Document{};
   open_ = false;
 }

@@ -5,6 +5,7 @@
 // until the print job hands them to an output.
 
 #include "print/Document.h"
+#include "print/Findings.h"
 
 #include <QString>
 
@@ -30,6 +31,9 @@ class PrintSurface {
   int DrawWidth = 1;
   int DrawStyle = kSolid;
   Rgb ForeColor = kBlack;
+  // The exercise line the texts printed now come from; 0 for the sheet's
+  // own texts. Findings about a text name that line.
+  int DataLine = 0;
   int Copies = 1;
   int Orientation = 1;
 
@@ -48,8 +52,9 @@ class PrintSurface {
   // Draws text at (CurrentX, CurrentY), then ends the line (CurrentY += h).
   // An empty text draws nothing and only ends the line.
   void Print(const QString& text);
-  // The same for a text with ruby or side lines on parts of it.
-  void Print(const QString& text, std::vector<TextMark> marks);
+  // The same for a text with ruby or side lines on parts of it, its glyphs
+  // set at a pitch below 1 when condensed into its place.
+  void Print(const QString& text, std::vector<TextMark> marks, double pitch = 1);
   void Line(double x1, double y1, double x2, double y2, Rgb color);
   void Box(double x1, double y1, double x2, double y2, Rgb color);
   void NewPage();
@@ -63,14 +68,22 @@ class PrintSurface {
   void discard();
   bool hasOpenDocument() const { return open_; }
 
+  // The settings of the next text drawn.
+  FontAttributes currentFont() const;
+
+  // Something wrong with what is being drawn; it is placed on the page in
+  // progress (the next page of the next document when none is open).
+  void report(Finding finding);
+  Findings takeFindings();
+
  private:
   Page& currentPage();
-  FontAttributes currentFont() const;
 
   QString deviceName_;
   bool open_ = false;
   Document current_;
   std::vector<Document> finished_;
+  Findings findings_;
 };
 
 }  // namespace quillet

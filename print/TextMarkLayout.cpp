@@ -54,6 +54,9 @@ std::vector<DrawOp> markOps(const TextOp& op, const std::vector<CharExtent>& ext
     // ends evenly.
     const double rubyLength = double(mark.ruby.toUcs4().size()) * rubyEm;
     ruby.x = op.x + (from + to) / 2 - rubyLength / 2;
+    // At the head of the column there is nothing to overhang: the reading
+    // starts with its base and runs on along it instead of rising above.
+    ruby.x = std::max(ruby.x, op.x);
     const double outside = isSideLined(op, mark.start, mark.end) ? rubyClearOfLine : 0;
     ruby.y = op.y - outside - rubyEm;
     ops.emplace_back(std::move(ruby));

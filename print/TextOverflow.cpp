@@ -27,7 +27,7 @@ QRectF textExtentMm(const TextOp& op, Paper paper) {
   // Enough of the column to tell whether it passes the paper's far edge.
   const double reachMm = std::max(0.0, paperSizeMm(paper).width() - op.x) + em;
   const ColumnLayout layout =
-      layOutColumn(op.text, FontChain::forName(op.font.name, op.font.bold), reachMm / em * kEmUnits);
+      layOutColumn(op.text, FontChain::forName(op.font.name, op.font.bold), reachMm / em * kEmUnits, op.pitch);
   if (layout.runs.empty() || !(layout.length > 0)) return {};
   return QRectF(op.x, op.y, layout.length * em / kEmUnits, em);
 }

@@ -18,6 +18,7 @@ struct PlacedRun {
   // Upright runs: the centre of the column at the run's start. Sideways
   // runs: the start of their baseline; the run's frame is turned 90 degrees
   // clockwise, so its x runs down the column and its ascent points right.
+  // Runs across the column: the start of their baseline, not turned.
   QPointF origin;
   QList<quint32> glyphs;
   QList<QPointF> positions;  // glyph origins in the run's frame
@@ -26,6 +27,8 @@ struct PlacedRun {
   QList<quint32> clusters;
   // The code points the run was shaped from: [textStart, textEnd).
   size_t textStart = 0, textEnd = 0;
+  // Across the column, a pair wider than the column is narrowed to it.
+  double squeeze = 1;
 };
 
 // Where one code point lies along the column, in layout units from the
@@ -47,7 +50,8 @@ struct ColumnLayout {
 
 // Shapes a text for a column. Characters no font has leave their space
 // empty. Layout stops once the text has run past maxLength, so a text far
-// longer than the paper costs no more than one that fills it.
-ColumnLayout layOutColumn(const QString& text, const FontChain& fonts, double maxLength);
+// longer than the paper costs no more than one that fills it. A pitch below
+// 1 sets every glyph that much closer to the one before (TextOp::pitch).
+ColumnLayout layOutColumn(const QString& text, const FontChain& fonts, double maxLength, double pitch = 1);
 
 }  // namespace quillet

@@ -55,17 +55,50 @@ Orientation orientationOf(char32_t c, const ShapingFont* font) {
   }
 }
 
+namespace {
+
+bool isHalfWidthDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool isExclamationOrQuestion(char32_t c) { return c == U'!' || c == U'?' || c == U'！' || c == U'？'; }
+// A pair stands across only among Japanese text: next to a letter, a
+// space or another digit it belongs to a run of Latin, which stays turned.
+bool isBesideLatin(char32_t c) { return c < 0x80; }
+
+// Whether text[i], text[i + 1] are a pair set across the column: "12",
+// "!?", "!!", "?!" (or their full-width forms), with nothing of their kind
+// on either side.
+bool startsAcrossPair(std::u32string_view text, size_t i) {
+  if (i + 1 >= text.size()) return false;
+  const char32_t a = text[i], b = text[i + 1];
+  const char32_t before = i > 0 ? text[i - 1] : U'\u3000';
+  const char32_t after = i + 2 < text.size() ? text[i + 2] : U'\u3000';
+  if (isBesideLatin(before) || isBesideLatin(after)) return false;
+  if (isHalfWidthDigit(a) && isHalfWidthDigit(b)) return true;
+  if (!isExclamationOrQuestion(a) || !isExclamationOrQuestion(b)) return false;
+  if (isExclamationOrQuestion(before) || isExclamationOrQuestion(after)) return false;
+  const bool secondIsQuestion = b == U'?' || b == U'？';
+  const bool firstIsQuestion = a == U'?' || a == U'？';
+  return !(firstIsQuestion && secondIsQuestion);  // "??" stays as it is
+}
+
+}  // namespace
+
 std::vector<TextRun> splitIntoRuns(std::u32string_view text, const FontChain& fonts) {
   std::vector<TextRun> runs;
   for (size_t i = 0; i < text.size(); ++i) {
     const char32_t c = text[i];
+    if (startsAcrossPair(text, i) && (i + 2 >= text.size() || !attachesToPrevious(text[i + 2]))) {
+      runs.push_back(TextRun{i, i + 2, fonts.fontFor(c), Orientation::Across});
+      ++i;
+      continue;
+    }
     if (!runs.empty() && attachesToPrevious(c)) {
       runs.back().end = i + 1;
       continue;
     }
     const ShapingFont* font = fonts.fontFor(c);
     const Orientation orientation = orientationOf(c, font);
-    if (!runs.empty() && runs.back().font == font && runs.back().orientation == orientation)
+    if (!runs.empty() && runs.back().font == font && runs.back().orientation == orientation &&
+        orientation != Orientation::Across)
       runs.back().end = i + 1;
     else
       runs.push_back(TextRun{i, i + 1, font, orientation});

@@ -15,7 +15,9 @@ namespace quillet {
 class FontChain;
 class ShapingFont;
 
-enum class Orientation { Upright, Sideways };
+// Across: two half-width digits, or "!?", "!!", "?!", set side by side
+// across the column in the space of one upright character (tate-chu-yoko).
+enum class Orientation { Upright, Sideways, Across };
 
 struct TextRun {
   size_t start = 0;  // code point offsets into the cleaned text
@@ -38,6 +40,9 @@ Orientation orientationOf(char32_t c, const ShapingFont* font);
 // before them, in its font and orientation.
 bool attachesToPrevious(char32_t c);
 
+// The runs of a text. A pair set across the column is a run of its own,
+// in the font of its first character; longer runs of digits and marks stay
+// turned on their side.
 std::vector<TextRun> splitIntoRuns(std::u32string_view text, const FontChain& fonts);
 
 }  // namespace quillet

@@ -91,6 +91,7 @@ void showRun(cairo_t* cr, const PlacedRun& run, const std::u32string& codePoints
   cairo_save(cr);
   cairo_translate(cr, run.origin.x(), run.origin.y());
   if (run.orientation == Orientation::Sideways) cairo_rotate(cr, M_PI / 2);
+  if (run.squeeze != 1) cairo_scale(cr, run.squeeze, 1);
   cairo_set_font_face(cr, run.font->cairoFace());
   cairo_set_font_size(cr, kEmUnits);
   cairo_show_text_glyphs(cr, shown.utf8.data(), int(shown.utf8.size()), shown.glyphs.data(),
@@ -137,7 +138,7 @@ void drawVerticalText(cairo_t* cr, const TextOp& op, std::vector<CharExtent>* ex
   if (op.x >= kMaxPageExtentMm || op.y >= kMaxPageExtentMm || op.y + em <= -kMaxPageExtentMm) return;
 
   const FontChain& fonts = FontChain::forName(op.font.name, op.font.bold);
-  const ColumnLayout layout = layOutColumn(op.text, fonts, (kMaxPageExtentMm - op.x) / em * kEmUnits);
+  const ColumnLayout layout = layOutColumn(op.text, fonts, (kMaxPageExtentMm - op.x) / em * kEmUnits, op.pitch);
   if (layout.runs.empty()) return;
   if (extents) {
     extents->clear();

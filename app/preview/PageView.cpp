@@ -2,7 +2,6 @@
 
 #include "app/preview/PageImage.h"
 #include "print/PageRenderer.h"
-#include "print/TextOverflow.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -32,14 +31,18 @@ PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PageView::setDocuments(std::vector<Document> documents) {
+void PageView::setDocuments(std::vector<Document> documents, const Findings& findings) {
   documents_ = std::move(documents);
   pages_ = previewPages(documents_);
-  overflows_.clear();
-  overflowCount_ = 0;
-  for (const PreviewPage& page : pages_) {
-    overflows_.push_back(overflowingTexts(*page.page, page.paper));
-    overflowCount_ += int(overflows_.back().size());
+  outlines_.assign(pages_.size(), {});
+  outlineCount_ = 0;
+  for (const Finding& finding : findings) {
+    if (finding.area.isEmpty()) continue;
+    for (size_t i = 0; i < pages_.size(); ++i) {
+      if (pages_[i].document != finding.document || pages_[i].number != finding.page + 1) continue;
+      outlines_[i].push_back(finding.area);
+      ++outlineCount_;
+    }
   }
   failure_.clear();
   failureDetail_.clear();
@@ -56,8 +59,8 @@ void PageView::setDocuments(std::vector<Document> documents) {
 void PageView::showFailure(const QString& message, const QString& detail) {
   documents_.clear();
   pages_.clear();
-  overflows_.clear();
-  overflowCount_ = 0;
+  outlines_.clear();
+  outlineCount_ = 0;
   images_.clear();
   failure_ = message.isEmpty() ? QStringLiteral("印刷できません。") : message;
   failureDetail_ = detail;
@@ -212,17 +215,17 @@ void PageView::paintPage(QPainter& painter, int index, const QRect& rect) {
   painter.fillRect(rect.translated(kShadow, kShadow), kShadowColour);
   painter.drawImage(rect.topLeft(), pageImage(index));
 
-  // Texts running off the paper, outlined where they stand (never printed:
-  // the outline is drawn over the picture of the page, not into it).
-  const std::vector<QRectF>& overflows = overflows_[size_t(index)];
-  if (overflows.empty()) return;
+  // Texts with a finding, outlined where they stand (never printed: the
+  // outline is drawn over the picture of the page, not into it).
+  const std::vector<QRectF>& outlines = outlines_[size_t(index)];
+  if (outlines.empty()) return;
   const double scale = pixelsPerMm();
   const double paperLength = paperSizeMm(pages_[size_t(index)].paper).height();
   painter.save();
   painter.setClipRect(rect);
   painter.setPen(QPen(Qt::red, 1));
   painter.setBrush(Qt::NoBrush);
-  for (const QRectF& text : overflows) {
+  for (const QRectF& text : outlines) {
     const QRectF onPaper = text.translated(kPdfOriginMm, kPdfOriginMm);
     // Turned clockwise: the page's y runs from the right edge leftwards,
     // its x down the sheet.

@@ -1,10 +1,12 @@
 #pragma once
 // The preview's pages on a grey desk: turned as the sheet is read, one page
-// or two side by side, zoomed to fit or by a percentage. Texts that run off
-// the paper are outlined in red here on the screen only. A failed job shows
+// or two side by side, zoomed to fit or by a percentage. Texts with a
+// finding (too long for their place, off the paper) are outlined in red here
+// on the screen only. A failed job shows
 // its message on the desk instead of pages.
 
 #include "app/preview/PreviewPages.h"
+#include "print/Findings.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -26,13 +28,15 @@ class PageView : public QAbstractScrollArea {
 
   // Shows the documents of a job; the current page stays where it was when
   // the new job still has it.
-  void setDocuments(std::vector<Document> documents);
+  // Findings with a place on a page are outlined there.
+  void setDocuments(std::vector<Document> documents, const Findings& findings = {});
   // Shows a failed job's message (and what went wrong) instead of pages.
   void showFailure(const QString& message, const QString& detail);
 
   const std::vector<Document>& documents() const { return documents_; }
   const std::vector<PreviewPage>& pages() const { return pages_; }
-  int overflowCount() const { return overflowCount_; }
+  // How many outlines the pages carry.
+  int outlineCount() const { return outlineCount_; }
   bool failed() const { return !failure_.isEmpty(); }
   QString failureText() const { return failure_; }
 
@@ -80,8 +84,8 @@ class PageView : public QAbstractScrollArea {
 
   std::vector<Document> documents_;
   std::vector<PreviewPage> pages_;
-  std::vector<std::vector<QRectF>> overflows_;  // per page, in page millimetres
-  int overflowCount_ = 0;
+  std::vector<std::vector<QRectF>> outlines_;  // per page, in page millimetres
+  int outlineCount_ = 0;
   QString failure_;
   QString failureDetail_;
 

@@ -3,7 +3,6 @@
 #include "app/preview/PageView.h"
 #include "app/preview/PreviewJob.h"
 #include "job/ComposeSheets.h"
-#include "print/TextOverflow.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -118,7 +117,7 @@ void PreviewWindow::refresh() {
   else result.message = problem;
   if (result.ok) {
     shown_ = std::move(job);
-    view_->setDocuments(std::move(result.documents));
+    view_->setDocuments(std::move(result.documents), result.findings);
   } else {
     // No stale pages: what the buttons would print is what failed.
     shown_.reset();
@@ -127,13 +126,15 @@ void PreviewWindow::refresh() {
   print_->setEnabled(shown_.has_value());
   savePdf_->setEnabled(shown_.has_value());
 
+  // The first finding, in red, names what to look at: 「問 3 が解答欄に重なっています（ほか 2 件）」.
   QString status = pagesSummary(view_->documents());
-  if (view_->overflowCount() > 0) status += QStringLiteral("\u3000") + overflowWarning(view_->overflowCount());
+  const QString findings = result.ok ? findingsSummary(result.findings) : QString();
+  if (!findings.isEmpty()) status += QStringLiteral("\u3000") + findings;
   // The note is about what the pages show: none without pages.
   if (const QString note = result.ok && source_.note ? source_.note() : QString(); !note.isEmpty())
     status += QStringLiteral("\u3000") + note;
   status_->setText(status);
-  status_->setStyleSheet(view_->overflowCount() > 0 ? QStringLiteral("color: #c00000;") : QString());
+  status_->setStyleSheet(findings.isEmpty() ? QString() : QStringLiteral("color: #c00000;"));
   showPageText();
 }
 

@@ -267,6 +267,27 @@ TEST_F(MainWindowCommandsTest, ACancelledPrinterDialogIsNoFailure) {
   EXPECT_TRUE(f.output.received.empty());
 }
 
+TEST_F(MainWindowCommandsTest, ASheetWithFindingsPrintsOnlyWhenTheUserSaysSoAskedOnce) {
+  QList<QByteArray> lines = sampleExerciseBytes().split('\n');
+  lines[5] = "\r";  // question 3 left blank
+  addDataFile(QStringLiteral("a.dat"), lines.join('\n'));
+  ASSERT_TRUE(files()->selectFile(QStringLiteral("a.dat")));
+
+  f.messages.answer = false;
+  control<QAbstractButton>("insatsu1")->click();
+  ASSERT_EQ(f.messages.shown.size(), 1u);
+  EXPECT_TRUE(f.messages.shown[0].question);
+  EXPECT_TRUE(f.messages.shown[0].text.contains(QStringLiteral("問 3 の行が空です"))) << f.messages.shown[0].text.toStdString();
+  EXPECT_EQ(f.printerDialog.shown, 0);
+  EXPECT_TRUE(f.output.received.empty());
+
+  f.messages.answer = true;
+  control<QAbstractButton>("insatsu1")->click();
+  EXPECT_EQ(f.messages.shown.size(), 2u);
+  EXPECT_EQ(f.printerDialog.shown, 1);
+  EXPECT_FALSE(f.output.received.empty());
+}
+
 TEST_F(MainWindowCommandsTest, FontCommandSetsTheVerticalFontOnThePrinter) {
   f.fontToChoose = QFont(QStringLiteral("IPAMincho"), 14);
   f.fontToChoose->setBold(true);

@@ -332,7 +332,7 @@ TEST_F(PreviewWindowTest, KeysZoomAndTwoPages) {
   EXPECT_FALSE(preview->isVisible());
 }
 
-TEST_F(PreviewWindowTest, TextsRunningOffThePaperAreOutlinedOnScreenOnly) {
+TEST_F(PreviewWindowTest, TextsWithAFindingAreOutlinedOnScreenOnly) {
   QList<QByteArray> lines = sampleExerciseBytes().split('\n');
   lines[0] = *cp932::encode(QString(200, QChar(u'漢'))) + "\r";
   f.writeDataFile(QStringLiteral("long.dat"), lines.join('\n'));
@@ -341,11 +341,11 @@ TEST_F(PreviewWindowTest, TextsRunningOffThePaperAreOutlinedOnScreenOnly) {
   PreviewWindow* preview = openPreview();
   ASSERT_TRUE(preview);
   preview->resize(900, 700);
-  EXPECT_FALSE(preview->statusText().contains(QStringLiteral("はみ出し")));
+  EXPECT_FALSE(preview->statusText().contains(QStringLiteral("重なって")));
 
   load(QStringLiteral("long.dat"));
   settle();
-  EXPECT_EQ(preview->statusText(), QStringLiteral("A4 縦・1 ページ\u30001 行が用紙からはみ出しています"));
+  EXPECT_EQ(preview->statusText(), QStringLiteral("A4 縦・1 ページ\u3000タイトルが名前の欄に重なっています"));
 
   const auto hasRed = [](const QImage& image) {
     for (int y = 0; y < image.height(); ++y)

@@ -162,21 +162,62 @@ TEST_F(QuilletPrint, AFontThatIsNotInstalledWarnsWhichFontPrintsInstead) {
   }
 }
 
-TEST_F(QuilletPrint, WarnsAboutTextsRunningOffThePaperAndStillSucceeds) {
+TEST_F(QuilletPrint, WritesEachFindingWithItsLineAndStrictFailsWritingNothing) {
   const QString normal = dataFile(23);
   QList<QByteArray> lines = sampleExerciseBytes().split('\n');
-  lines[0] = *quillet::cp932::encode(QString(200, QChar(u'漢'))) + "\r";
-  const QString longTitle = data.filePath(QStringLiteral("long.dat"));
-  writeAll(longTitle, lines.join('\n'));
+  lines[0] = *quillet::cp932::encode(QString(200, QChar(u'漢'))) + "\r";  // far too long for the title box
+  lines[5] = "\r";                                                          // question 3 left blank
+  const QString flawed = data.filePath(QStringLiteral("long.dat"));
+  writeAll(flawed, lines.join('\n'));
 
-  const ProgramRun quiet = runQuilletPrint({QStringLiteral("-o"), pdf(), normal});
+  const ProgramRun quiet = runQuilletPrint({QStringLiteral("--strict"), QStringLiteral("-o"), pdf(), normal});
   EXPECT_EQ(quiet.exitCode, 0);
-  EXPECT_FALSE(quiet.err.contains(QStringLiteral("はみ出し"))) << quiet.err.toStdString();
+  EXPECT_TRUE(quiet.err.isEmpty()) << quiet.err.toStdString();
 
-  const ProgramRun warned = runQuilletPrint({QStringLiteral("-o"), pdf("long.pdf"), longTitle});
+  const ProgramRun warned = runQuilletPrint({QStringLiteral("-o"), pdf("long.pdf"), flawed});
   EXPECT_EQ(warned.exitCode, 0);
-  EXPECT_TRUE(warned.err.contains(QStringLiteral("1 行が用紙からはみ出しています"))) << warned.err.toStdString();
+  EXPECT_TRUE(warned.err.contains(QStringLiteral("long.dat」6 行目: 問 3 の行が空です")))
+      << warned.err.toStdString();
+  EXPECT_TRUE(warned.err.contains(QStringLiteral("long.dat」1 行目: タイトルが名前の欄に重なっています")))
+      << warned.err.toStdString();
   EXPECT_EQ(pdfPageCount(pdf("long.pdf")), 1);
+
+  const ProgramRun strict = runQuilletPrint({QStringLiteral("--strict"), QStringLiteral("-o"), pdf("strict.pdf"), flawed});
+  EXPECT_EQ(strict.exitCode, 1);
+  EXPECT_TRUE(strict.err.contains(QStringLiteral("6 行目: 問 3 の行が空です"))) << strict.err.toStdString();
+  EXPECT_TRUE(strict.err.contains(QStringLiteral("--strict"))) << strict.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(pdf("strict.pdf")));
+}
+
+TEST_F(QuilletPrint, ACharacterNoFontHasPrintsAsGetaAndIsReported) {
+  QList<QByteArray> lines = sampleExerciseBytes().split('\n');
+  // 0xF040: the first user-defined character of the code page (U+E000), in no font.
+  lines[3] = *quillet::cp932::encode(QStringLiteral("（")) + "\xF0\x40" +
+             *quillet::cp932::encode(QStringLiteral("）を見る。")) + "\r";
+  const QString file = data.filePath(QStringLiteral("gaiji.dat"));
+  writeAll(file, lines.join('\n'));
+  const ProgramRun run = runQuilletPrint({QStringLiteral("-o"), pdf(), file});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.err.contains(QStringLiteral("gaiji.dat」4 行目: 問 1 の「\uE000」はどのフォントにもなく、〓で印刷されます")))
+      << run.err.toStdString();
+  EXPECT_TRUE(pdfPageText(pdf(), 1).contains(QStringLiteral("（〓）を見る。")));
+}
+
+TEST_F(QuilletPrint, WithoutAJapaneseFontItSaysWhatToInstallAndWritesNothing) {
+  // fontconfig with an empty font folder: no font at all.
+  QTemporaryDir fonts;
+  const QString config = fonts.filePath(QStringLiteral("fonts.conf"));
+  writeAll(config, QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
+                       .arg(fonts.filePath(QStringLiteral("none")), fonts.filePath(QStringLiteral("cache")))
+                       .toUtf8());
+  QDir(fonts.path()).mkdir(QStringLiteral("none"));
+  const QByteArray saved = qgetenv("FONTCONFIG_FILE");
+  qputenv("FONTCONFIG_FILE", config.toLocal8Bit());
+  const ProgramRun run = runQuilletPrint({QStringLiteral("-o"), pdf(), dataFile(23)});
+  if (saved.isEmpty()) qunsetenv("FONTCONFIG_FILE"); else qputenv("FONTCONFIG_FILE", saved);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.contains(QStringLiteral("fonts-ipafont-gothic"))) << run.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(pdf()));
 }
 
 // What the command line loads before it does anything: no Qt Gui and no

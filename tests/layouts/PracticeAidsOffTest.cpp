@@ -4,7 +4,8 @@
 // changes on purpose, the failure messages give the new ones. (The sample
 // set mixes reading and writing items, so its reading-test and
 // reading/writing pages were taken again when those began to turn each item
-// round by its kind.)
+// round by its kind, and the sample's title, too long for the title box, is
+// condensed into it.)
 
 #include "layouts/ExtraSheetTest.h"
 
@@ -51,18 +52,18 @@ struct Job {
 };
 
 const Job kJobs[] = {
-    {0, Paper::A4, AnswerOption::None, true, "c667a3131e6584cf"},
-    {1, Paper::A5, AnswerOption::Print, true, "be528a7e4af9f936"},
-    {2, Paper::B5, AnswerOption::ReadingTest, true, "9888db7289fb6156"},
-    {3, Paper::B6, AnswerOption::ReadWrite, true, "9844c9d19cb99a39"},
-    {4, Paper::A4, AnswerOption::Print, true, "6f1f8ddfcb56c357"},
-    {5, Paper::A5, AnswerOption::None, true, "94a25527dbfd7e1a"},
-    {6, Paper::B5, AnswerOption::ReadWrite, true, "7df8f35a921d7440"},
-    {7, Paper::B6, AnswerOption::ReadingTest, true, "1243e59a71ffee20"},
-    {8, Paper::A4, AnswerOption::Print, true, "a4ed731b82a1f5c2"},
-    {3, Paper::B5, AnswerOption::None, false, "052ae55485990cd3"},
-    {5, Paper::A4, AnswerOption::ReadingTest, false, "5c76074972f99193"},
-    {0, Paper::B6, AnswerOption::Print, false, "c7e50b7f5eaee654"},
+    {0, Paper::A4, AnswerOption::None, true, "8044a623be21a5f6"},
+    {1, Paper::A5, AnswerOption::Print, true, "94669044870c40df"},
+    {2, Paper::B5, AnswerOption::ReadingTest, true, "9c48b08d115b9d3e"},
+    {3, Paper::B6, AnswerOption::ReadWrite, true, "3af95864d58d1d2f"},
+    {4, Paper::A4, AnswerOption::Print, true, "6597adbe231a2064"},
+    {5, Paper::A5, AnswerOption::None, true, "3c07445df7b10c28"},
+    {6, Paper::B5, AnswerOption::ReadWrite, true, "653062044906c009"},
+    {7, Paper::B6, AnswerOption::ReadingTest, true, "bd847c18c3bee8d1"},
+    {8, Paper::A4, AnswerOption::Print, true, "9e0fb646d2b07b4c"},
+    {3, Paper::B5, AnswerOption::None, false, "dc7139d09f0d8072"},
+    {5, Paper::A4, AnswerOption::ReadingTest, false, "d1d5c5f57ef4a9d9"},
+    {0, Paper::B6, AnswerOption::Print, false, "0e7982f92dd44aea"},
 };
 
 TEST(PracticeAidsOffTest, EveryJobRecordsWhatItDidBeforeTheAids) {

@@ -155,6 +155,8 @@ struct ModelCase {
   QByteArray file;
   const Band* band;
   std::vector<const char16_t*> models;  // one per column, in order
+  // Kanji beyond the columns, on a second sheet of the same squares.
+  std::vector<const char16_t*> continued = {};
 };
 
 std::vector<ModelCase> modelCases() {
@@ -163,7 +165,7 @@ std::vector<ModelCase> modelCases() {
        &kStd, {u"山", u"川", u"大", u"木", u"目", u"小", u"花", u"石", u"空", u"右", u"手"}},
       {"more kanji than columns",
        exerciseFile(kWritingQuestions, {u"山", u"川", u"大", u"木", u"目", u"小", u"花", u"石", u"空", u"右手"}), &kLow,
-       {u"山", u"川", u"大", u"木", u"目", u"小", u"花", u"石", u"空"}},
+       {u"山", u"川", u"大", u"木", u"目", u"小", u"花", u"石", u"空"}, {u"右", u"手"}},
       {"repeated kanji and okurigana",
        exerciseFile(kWritingQuestions,
                     {u"山", u"山道", u"火山", u"大きい", u"小川", u"川", u"大小", u"々", u"ゆき", u"山々"}),
@@ -177,7 +179,7 @@ std::vector<ModelCase> modelCases() {
                      u"［＃傍線］空［＃傍線終わり］があおい。", u"［＃傍線］右手［＃傍線終わり］をあげる。",
                      u"［＃傍線］火［＃傍線終わり］がもえる。", u"村《むら》のまつり。"},
                     {u"やま", u"かわ", u"き", u"め", u"はな", u"いし", u"そら", u"みぎて", u"ひ", u"むら"}),
-       &kLow, {u"山", u"川", u"木", u"目", u"花", u"石", u"空", u"右", u"手"}},
+       &kLow, {u"山", u"川", u"木", u"目", u"花", u"石", u"空", u"右", u"手"}, {u"火"}},
       {"no kanji", exerciseFile(kWritingQuestions, {u"a", u"い", u"ひらがな", u"カタカナ", u"１２３", u"〇", u"〆", u"う", u"え", u"!"}),
        &kStd, {}},
   };
@@ -212,11 +214,23 @@ TEST(PracticeModelsTest, EachKanjiOnceInItsColumnFirstWithStrokeOrderThenTwiceTo
       SCOPED_TRACE(std::string(c.name) + " on " + paperName(paper).toStdString());
       const double s = paperScale(paper);
       const std::vector<Document> documents = runJobWith(modelSettings(c.band->templateIndex, paper, c.file));
-      ASSERT_EQ(documents.at(0).pages.size(), 3u);
+      const size_t squarePages = c.continued.empty() ? 1 : 2;
+      ASSERT_EQ(documents.at(0).pages.size(), 2 + squarePages);
       const std::vector<TextOp> texts = modelTextsOf(documents[0].pages[1]);
       ASSERT_EQ(texts.size(), 3 * c.models.size());
       // The answers still print on the reading test after the models.
-      EXPECT_EQ(answerLinesOf(documents[0].pages[2], s).size(), 10u);
+      EXPECT_EQ(answerLinesOf(documents[0].pages[1 + squarePages], s).size(), 10u);
+      if (!c.continued.empty()) {
+        // The same squares again, the rest of the kanji from the first column on.
+        const Page& more = documents[0].pages[2];
+        EXPECT_EQ(more.ops.size() - modelTextsOf(more).size(),
+                  documents[0].pages[1].ops.size() - texts.size());
+        const std::vector<TextOp> moreTexts = modelTextsOf(more);
+        ASSERT_EQ(moreTexts.size(), 3 * c.continued.size());
+        for (size_t r = 0; r < c.continued.size(); ++r)
+          EXPECT_EQ(moreTexts[3 * r].text, QString::fromUtf16(c.continued[r]));
+        EXPECT_EQ(moreTexts[0].y, texts[0].y);
+      }
 
       for (size_t r = 0; r < c.models.size(); ++r) {
         const QString kanji = QString::fromUtf16(c.models[r]);
@@ -259,6 +273,20 @@ TEST(PracticeModelsTest, AShortFileOrModelsWithoutTheSheetAddNothingAndNeverFail
   // Template 3's grid stays on a test sheet: it never shows the answers.
   const std::vector<Document> worksheet = runJobWith(noSheet);
   EXPECT_EQ(test::findText(worksheet.at(0).pages.at(0), QStringLiteral("漢")), nullptr);
+}
+
+TEST(PracticeModelsTest, ASetWithNoKanjiToModelSaysSo) {
+  const QByteArray file = exerciseFile(kWritingQuestions, {u"a", u"い", u"う", u"え", u"お", u"か", u"き", u"く", u"け", u"こ"});
+  PrintJobInput job = modelSettings(0, Paper::B5, file);
+  std::vector<Document> documents;
+  const ComposedSheets asked = test::recordJob(job, &documents);
+  ASSERT_TRUE(asked.ok);
+  ASSERT_EQ(asked.findings.size(), 1u);
+  EXPECT_EQ(asked.findings[0].kind, Finding::NoModels);
+  EXPECT_EQ(asked.findings[0].message, QStringLiteral("問題にも答えにも手本にする漢字がありません"));
+
+  job.request.models = false;
+  EXPECT_TRUE(test::recordJob(job, &documents).findings.empty());
 }
 
 // The stroke-order font draws the first square when it has the kanji; a

@@ -8,6 +8,7 @@
 // every paper with every extra sheet is compared at 300 dpi
 // (tools/compare-rasters runs that).
 
+#include "data/Cp932.h"
 #include "print/FontConfig.h"
 #include "print/PdfOutput.h"
 #include "job/ComposeSheets.h"
@@ -96,6 +97,14 @@ void expectSameInk(const GrayImage& before, const GrayImage& after, const std::s
   EXPECT_EQ(d.unmatchedB, 0) << what << ": ink that is new (of " << d.inkB << ")";
 }
 
+// The sample set with a title that fits its place on every template, so
+// that every text is drawn as the font sets it, by either renderer.
+QByteArray soundSample() {
+  QList<QByteArray> lines = sampleExerciseBytes().split('\n');
+  lines[0] = *cp932::encode(QStringLiteral("漢字テスト（１）")) + "\r";
+  return lines.join('\n');
+}
+
 class RasterGeometryTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -115,7 +124,7 @@ TEST_F(RasterGeometryTest, PagesMatchTheReferenceRasters) {
   };
   const QString references = QStringLiteral(QUILLET_FIXTURES_DIR "/rasters");
   for (const Job& job : jobs) {
-    const QStringList pdfs = renderJob(job, sampleExerciseBytes(), dir_.path());
+    const QStringList pdfs = renderJob(job, soundSample(), dir_.path());
     ASSERT_FALSE(pdfs.isEmpty()) << job.name().toStdString();
     for (qsizetype d = 0; d < pdfs.size(); ++d) {
       const int pages = pageCount(pdfs[d]);
@@ -133,7 +142,7 @@ TEST_F(RasterGeometryTest, EveryJobMatchesTheEarlierRendererAt300Dpi) {
   const QString baseline = qEnvironmentVariable("QUILLET_BASELINE_PRINT");
   if (baseline.isEmpty()) GTEST_SKIP() << "QUILLET_BASELINE_PRINT names no earlier quillet-print";
   const QString exerciseFile = dir_.filePath(QStringLiteral("exercise.dat"));
-  writeAll(exerciseFile, sampleExerciseBytes());
+  writeAll(exerciseFile, soundSample());
   std::vector<Job> jobs;
   for (int t = 0; t < templateCount(); ++t)
     for (Paper paper : {Paper::A4, Paper::A5, Paper::B5, Paper::B6}) jobs.push_back({t, paper, AnswerOption::Print, false});
@@ -148,7 +157,7 @@ TEST_F(RasterGeometryTest, EveryJobMatchesTheEarlierRendererAt300Dpi) {
     QProcess old;
     old.start(baseline, job.arguments() << QStringLiteral("-o") << before << exerciseFile);
     ASSERT_TRUE(old.waitForFinished(60000) && old.exitCode() == 0) << job.name().toStdString();
-    const QStringList pdfs = renderJob(job, sampleExerciseBytes(), dir_.path());
+    const QStringList pdfs = renderJob(job, soundSample(), dir_.path());
     for (qsizetype d = 0; d < pdfs.size(); ++d) {
       const QString oldPdf = numberedPdfPath(before, int(d));
       ASSERT_EQ(pageCount(oldPdf), pageCount(pdfs[d])) << job.name().toStdString();

@@ -123,16 +123,17 @@ TEST_F(VerticalLayoutTest, SidewaysTextIsCentredOnTheEmBox) {
   EXPECT_LT(font->emBoxTop(), kEmUnits);
 }
 
-TEST_F(VerticalLayoutTest, CharactersNoFontHasLeaveAnEmptySquare) {
+TEST_F(VerticalLayoutTest, CharactersNoFontHasStandAsGetaMarksInTheirSquares) {
   const ColumnLayout layout = layOut(QStringLiteral("漢😀字\U0010FFFD"));
-  EXPECT_EQ(glyphCount(layout), 2);
+  EXPECT_EQ(layout.codePoints, std::u32string(U"漢〓字〓"));
+  EXPECT_EQ(glyphCount(layout), 4);
   EXPECT_DOUBLE_EQ(layout.length, 4 * kEmUnits);
 }
 
 // Each code point's place along the column, for marks set beside it later.
 TEST_F(VerticalLayoutTest, EveryCodePointKnowsItsExtentAlongTheColumn) {
   const ColumnLayout layout = layOut(QStringLiteral("漢\tA1か\u3099😀"));
-  EXPECT_EQ(layout.codePoints, std::u32string(U"漢A1か\u3099😀")) << "the tab is not set";
+  EXPECT_EQ(layout.codePoints, std::u32string(U"漢A1か\u3099〓")) << "the tab is not set, the emoji no font has is 〓";
   ASSERT_EQ(layout.extents.size(), layout.codePoints.size());
   const struct {
     double start, end;

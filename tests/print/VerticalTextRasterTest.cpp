@@ -197,11 +197,14 @@ TEST_F(VerticalTextRasterTest, TextTakesItsColour) {
   EXPECT_EQ(otherInk, 0);
 }
 
-TEST_F(VerticalTextRasterTest, ACharacterNoFontHasLeavesItsSquareBlank) {
-  const QImage image = paint(textAt(QStringLiteral("漢😀字"), 10, 12));
-  EXPECT_GT(inkIn(image, QRectF(10, 12, kEm, kEm)), 0);
-  EXPECT_EQ(inkIn(image, QRectF(10 + kEm + 0.05, 12, kEm - 0.1, kEm)), 0) << "no box, no tofu";
-  EXPECT_GT(inkIn(image, QRectF(10 + 2 * kEm, 12, kEm, kEm)), 0);
+// A character no font has prints as the geta mark, as 〓 itself does.
+TEST_F(VerticalTextRasterTest, ACharacterNoFontHasPrintsAsTheGetaMark) {
+  const QImage missing = paint(textAt(QStringLiteral("漢😀字"), 10, 12));
+  const QImage geta = paint(textAt(QStringLiteral("漢〓字"), 10, 12));
+  const QRectF square(10 + kEm + 0.05, 12, kEm - 0.1, kEm);
+  EXPECT_GT(inkIn(missing, square), 0);
+  EXPECT_EQ(inkIn(missing, square), inkIn(geta, square));
+  EXPECT_GT(inkIn(missing, QRectF(10 + 2 * kEm, 12, kEm, kEm)), 0);
 }
 
 TEST_F(VerticalTextRasterTest, ImpossiblePlacesAndSizesDrawNothingAndDoNotFail) {

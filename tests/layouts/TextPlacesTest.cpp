@@ -1,0 +1,244 @@
+// Every text of a worksheet in its place: texts that fit are drawn as the
+// font sets them, longer ones are condensed into their room, and those that
+// cannot be are reported. On the sheets of every example, template and
+// paper, no glyph overlaps another or is crossed by a printed line.
+
+#include "layouts/QuestionText.h"
+
+#include "data/Cp932.h"
+#include "data/KanjiDataFile.h"
+#include "job/ComposeSheets.h"
+#include "job/TemplateCatalogue.h"
+#include "print/ColumnFit.h"
+#include "print/FontResolver.h"
+#include "print/PageRenderer.h"
+#include "print/ShapingFont.h"
+#include "print/TextMarkLayout.h"
+#include "print/VerticalLayout.h"
+#include "support/JobSupport.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineF>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+using namespace quillet;
+using namespace quillet::test;
+
+namespace {
+
+// The ink of a full-width glyph keeps about a tenth of an em from the
+// edges of its square; em squares of neighbouring texts may touch.
+constexpr double kInkInsetEm = 0.1;
+
+struct GlyphBox {
+  QRectF box;
+  QString text;
+};
+
+// The boxes of a text's characters on the page, ruby included.
+void addGlyphBoxes(const TextOp& op, std::vector<GlyphBox>* boxes, bool withMarks = true) {
+  const double em = op.font.sizePt * 25.4 / 72.0;
+  const ColumnLayout layout = layOutColumn(op.text, FontChain::forName(op.font.name, op.font.bold), 40000, op.pitch);
+  std::vector<CharExtent> extents;
+  for (size_t k = 0; k < layout.extents.size(); ++k) {
+    const CodePointExtent& extent = layout.extents[k];
+    extents.push_back({extent.start * em / kEmUnits, extent.end * em / kEmUnits});
+    const double inset = kInkInsetEm * em;
+    const QRectF box(op.x + extents.back().start + inset * op.pitch, op.y + inset,
+                     (extents.back().end - extents.back().start) - 2 * inset * op.pitch, em - 2 * inset);
+    if (box.width() > 0 && !QChar::isSpace(layout.codePoints[k])) boxes->push_back({box, op.text});
+  }
+  if (!withMarks) return;
+  for (const DrawOp& mark : markOps(op, extents, kPenDotsPerInch))
+    if (const auto* ruby = std::get_if<TextOp>(&mark)) addGlyphBoxes(*ruby, boxes, false);
+}
+
+bool segmentCrosses(const QLineF& line, const QRectF& box) {
+  // Axis-parallel rules are all the sheets draw.
+  if (line.x1() == line.x2()) {
+    const double x = line.x1();
+    return x > box.left() && x < box.right() && std::max(line.y1(), line.y2()) > box.top() &&
+           std::min(line.y1(), line.y2()) < box.bottom();
+  }
+  const double y = line.y1();
+  return y > box.top() && y < box.bottom() && std::max(line.x1(), line.x2()) > box.left() &&
+         std::min(line.x1(), line.x2()) < box.right();
+}
+
+std::vector<QLineF> printedLines(const Page& page) {
+  std::vector<QLineF> lines;
+  for (const DrawOp& op : page.ops) {
+    const auto* line = std::get_if<LineOp>(&op);
+    if (!line) continue;
+    if (!line->box) {
+      lines.emplace_back(line->x1, line->y1, line->x2, line->y2);
+      continue;
+    }
+    lines.emplace_back(line->x1, line->y1, line->x2, line->y1);
+    lines.emplace_back(line->x2, line->y1, line->x2, line->y2);
+    lines.emplace_back(line->x2, line->y2, line->x1, line->y2);
+    lines.emplace_back(line->x1, line->y2, line->x1, line->y1);
+  }
+  return lines;
+}
+
+// What collides on a page, one line each, empty when nothing does.
+QStringList collisions(const Page& page) {
+  QStringList found;
+  std::vector<std::vector<GlyphBox>> texts;
+  for (const DrawOp& op : page.ops)
+    if (const auto* text = std::get_if<TextOp>(&op)) {
+      texts.emplace_back();
+      addGlyphBoxes(*text, &texts.back());
+    }
+  const auto overlap = [](const std::vector<GlyphBox>& one, const std::vector<GlyphBox>& other) -> const GlyphBox* {
+    for (const GlyphBox& a : one)
+      for (const GlyphBox& b : other)
+        if (a.box.intersects(b.box)) return &b;
+    return nullptr;
+  };
+  for (size_t a = 0; a < texts.size(); ++a)
+    for (size_t b = a + 1; b < texts.size(); ++b)
+      if (const GlyphBox* hit = overlap(texts[a], texts[b]))
+        found << QStringLiteral("「%1」と「%2」").arg(texts[a].front().text, hit->text);
+  const std::vector<QLineF> lines = printedLines(page);
+  for (const std::vector<GlyphBox>& text : texts)
+    for (const GlyphBox& glyph : text)
+      for (const QLineF& line : lines)
+        if (segmentCrosses(line, glyph.box)) {
+          found << QStringLiteral("「%1」に線").arg(glyph.text);
+          break;
+        }
+  found.removeDuplicates();
+  return found;
+}
+
+QStringList exampleFiles() {
+  const QDir folder(QStringLiteral(QUILLET_SOURCE_DIR "/examples"));
+  QStringList files;
+  for (const QString& name : folder.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name))
+    files << folder.filePath(name);
+  return files;
+}
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll();
+}
+
+// The sample set with line n (1-based) replaced.
+QByteArray withLine(int n, const QString& text) {
+  QList<QByteArray> lines = sampleExerciseBytes().split('\n');
+  lines[n - 1] = *cp932::encode(text) + "\r";
+  return lines.join('\n');
+}
+
+const TextOp* textOfLine(const Page& page, int line) {
+  for (const DrawOp& op : page.ops)
+    if (const auto* text = std::get_if<TextOp>(&op); text && text->line == line) return text;
+  return nullptr;
+}
+
+TEST(TextPlacesTest, TheExamplesCollideNowhere) {
+  const QStringList files = exampleFiles();
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& file : files) {
+    const QByteArray bytes = fileBytes(file);
+    for (int t = 0; t < templateCount(); ++t)
+      for (Paper paper : {Paper::A4, Paper::A5, Paper::B5, Paper::B6}) {
+        std::vector<Document> documents;
+        const ComposedSheets sheets = recordJob(jobInput(t, paper, AnswerOption::Print, true, bytes), &documents);
+        ASSERT_TRUE(sheets.ok);
+        for (const Document& document : documents)
+          for (const Page& page : document.pages)
+            EXPECT_EQ(collisions(page).join(QStringLiteral("、")).toStdString(), "")
+                << QFileInfo(file).fileName().toStdString() << " template " << t << " "
+                << paperName(paper).toStdString();
+      }
+  }
+}
+
+// A question of n kanji in question 3's place, on each template.
+struct PlaceCase {
+  int templateIndex;
+  int length;
+  enum { Fits, Condensed, Reported } expected;
+};
+
+TEST(TextPlacesTest, AQuestionFitsIsCondensedOrIsReported) {
+  // Question 3 is line 6. Rooms: 64 mm (templates 2, 4, 6 at 15 pt: 12 kanji fit
+  // as set, 17 condensed, 20 reported), 63 mm (template 8), 89 mm (0, 1 at 12 pt),
+  // 68 mm in the first row of 3, 5, 7 (14 pt).
+  const PlaceCase cases[] = {
+      {2, 12, PlaceCase::Fits},     {2, 14, PlaceCase::Condensed}, {2, 17, PlaceCase::Condensed},
+      {2, 20, PlaceCase::Reported}, {4, 17, PlaceCase::Condensed}, {6, 20, PlaceCase::Reported},
+      {0, 20, PlaceCase::Fits},     {0, 24, PlaceCase::Condensed}, {1, 40, PlaceCase::Reported},
+      {3, 13, PlaceCase::Fits},     {3, 17, PlaceCase::Condensed}, {5, 20, PlaceCase::Reported},
+      {7, 18, PlaceCase::Condensed}, {8, 11, PlaceCase::Fits},     {8, 20, PlaceCase::Reported},
+  };
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "template " << c.templateIndex << ", " << c.length << " kanji");
+    std::vector<Document> documents;
+    const ComposedSheets sheets =
+        recordJob(jobInput(c.templateIndex, Paper::B5, AnswerOption::None, false,
+                           withLine(6, QString(c.length, QChar(u'漢')))),
+                  &documents);
+    ASSERT_TRUE(sheets.ok);
+    const Page& page = documents.at(0).pages.at(0);
+    const TextOp* question = textOfLine(page, 6);
+    ASSERT_TRUE(question);
+    const QuestionTextLayout& layout = questionTextLayout(c.templateIndex);
+    const double s = paperScale(Paper::B5);
+    const double set = layout.questionSize * s;  // points
+    const double roomEnd = questionTextRooms(c.templateIndex).question.endX * s;
+    const double length = columnLengthMm(*question, 1000);
+    const bool reported = !sheets.findings.empty() && sheets.findings.front().line == 6;
+    switch (c.expected) {
+      case PlaceCase::Fits:
+        EXPECT_EQ(question->pitch, 1);
+        EXPECT_EQ(question->font.sizePt, set);
+        EXPECT_FALSE(reported);
+        break;
+      case PlaceCase::Condensed:
+        EXPECT_LT(question->pitch, 1);
+        EXPECT_LE(question->x + length, roomEnd + 0.01);
+        EXPECT_GE(length, 0.7 * c.length * set * 25.4 / 72 - 0.01);
+        EXPECT_FALSE(reported);
+        break;
+      case PlaceCase::Reported:
+        EXPECT_NEAR(length, 0.7 * c.length * set * 25.4 / 72, 0.01);
+        ASSERT_TRUE(reported);
+        EXPECT_EQ(sheets.findings.front().kind, Finding::TextDoesNotFit);
+        EXPECT_TRUE(sheets.findings.front().message.startsWith(QStringLiteral("問 3 が"))) 
+            << sheets.findings.front().message.toStdString();
+        EXPECT_FALSE(sheets.findings.front().area.isEmpty());
+        break;
+    }
+    // A condensed text keeps the middle of its band.
+    EXPECT_NEAR(question->y + question->font.sizePt * 25.4 / 72 / 2,
+                (layout.firstY + 2 * layout.step) * s + set * 25.4 / 72 / 2, 1e-9);
+  }
+}
+
+TEST(TextPlacesTest, TheLongTitleOfTheWritingExampleStaysInTheTitleBox) {
+  const QByteArray bytes = fileBytes(QStringLiteral(QUILLET_SOURCE_DIR "/examples/grade2-writing.dat"));
+  for (int t = 2; t <= 8; ++t) {
+    std::vector<Document> documents;
+    const ComposedSheets sheets = recordJob(jobInput(t, Paper::B5, AnswerOption::None, false, bytes), &documents);
+    ASSERT_TRUE(sheets.ok);
+    const TextOp* title = textOfLine(documents.at(0).pages.at(0), 1);
+    ASSERT_TRUE(title);
+    const double roomEnd = questionTextRooms(t).header.endX * paperScale(Paper::B5);
+    EXPECT_LE(title->x + columnLengthMm(*title, 1000), roomEnd + 0.01) << "template " << t;
+    EXPECT_TRUE(sheets.findings.empty()) << "template " << t << ": " << sheets.findings.front().message.toStdString();
+  }
+}
+
+}  // namespace
