@@ -6,6 +6,7 @@
 #include "cli/CliOutput.h"
 #include "cli/FileJob.h"
 #include "cli/OutputTarget.h"
+#include "cli/ProgramStart.h"
 #include "data/FileNameBytes.h"
 #include "data/Shuffle.h"
 #include "print/PdfOutput.h"
@@ -18,29 +19,12 @@ using namespace quillet;
 
 namespace {
 
-void printError(const QString& message) {
-  std::fprintf(stderr, "quillet-print: %s\n", message.toLocal8Bit().constData());
-}
-
-// Qt's own notices (about the runtime folder, fonts, …) are not for the user
-// of a command line tool; they show with QUILLET_DEBUG set.
-void quietMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg || qEnvironmentVariableIsSet("QUILLET_DEBUG"))
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
-// The arguments with their bytes kept: a file name in Shift_JIS bytes must
-// reach open() as it was typed (see data/FileNameBytes.h).
-QStringList argumentsOf(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments << decodeFileName(argv[i]);
-  return arguments;
-}
+void printError(const QString& message) { printProgramError("quillet-print", message); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qInstallMessageHandler(quietMessageHandler);
+  installQuietMessageHandler();
   QCoreApplication app(argc, argv);
 
   QString error;

@@ -1,5 +1,7 @@
 #include "cli/set/SetOptions.h"
 
+#include "QuilletVersion.h"
+
 #include "data/GradeTable.h"
 
 namespace quillet {
@@ -73,7 +75,7 @@ QString setUsage() {
       "Development Group の著作物で、CC BY-SA 3.0 で使っています。\n");
 }
 
-QString setVersion() { return QStringLiteral("quillet-set " QUILLET_VERSION); }
+QString setVersion() { return QStringLiteral("quillet-set ") + QString::fromLatin1(kQuilletVersion); }
 
 std::optional<SetOptions> parseSetOptions(const QStringList& arguments, QString* error) {
   SetOptions options;

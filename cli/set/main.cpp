@@ -5,6 +5,7 @@
 
 #include "cli/set/SetCommands.h"
 #include "cli/set/SetOptions.h"
+#include "cli/ProgramStart.h"
 #include "data/FileNameBytes.h"
 
 #include <QCoreApplication>
@@ -15,29 +16,12 @@ using namespace quillet;
 
 namespace {
 
-void printError(const QString& message) {
-  std::fprintf(stderr, "quillet-set: %s\n", message.toLocal8Bit().constData());
-}
-
-// Qt's own notices are not for the user of a command line tool; they show
-// with QUILLET_DEBUG set.
-void quietMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg || qEnvironmentVariableIsSet("QUILLET_DEBUG"))
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
-// The arguments with their bytes kept: a file name in Shift_JIS bytes must
-// reach open() as it was typed (see data/FileNameBytes.h).
-QStringList argumentsOf(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments << decodeFileName(argv[i]);
-  return arguments;
-}
+void printError(const QString& message) { printProgramError("quillet-set", message); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qInstallMessageHandler(quietMessageHandler);
+  installQuietMessageHandler();
   QCoreApplication app(argc, argv);
 
   QString error;

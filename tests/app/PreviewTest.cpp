@@ -407,32 +407,17 @@ TEST_F(PreviewWindowTest, NothingLoadedSaysSoBeforeAnyDialog) {
   EXPECT_EQ(folderContents(f.folder()), before) << "nothing written";
 }
 
-TEST_F(PreviewWindowTest, FollowsThePracticeSquareOptionsAtOnce) {
+// Each item of the ｵﾌﾟｼｮﾝ menu changes what the open preview shows at once:
+// template 2 with answers and practice squares shows what every one does.
+TEST_F(PreviewWindowTest, FollowsTheOptionsMenuAtOnce) {
   load(QStringLiteral("grade3-kanji.dat"));
+  control<QComboBox>(f.window.get(), "youshi")->setCurrentIndex(2);
+  control<QRadioButton>(f.window.get(), "Option2")->setChecked(true);
   control<QCheckBox>(f.window.get(), "Check1")->setChecked(true);
   PreviewWindow* preview = openPreview();
   ASSERT_TRUE(preview);
   QString shown = describeDocuments(preview->pageView()->documents());
-  for (const char* item : {"hojosenme", "otehonme"}) {
-    SCOPED_TRACE(item);
-    QAction* option = f.window->findChild<QAction*>(QString::fromLatin1(item));
-    ASSERT_NE(option, nullptr);
-    option->trigger();
-    settle();
-    const QString now = describeDocuments(preview->pageView()->documents());
-    EXPECT_NE(now, shown);
-    shown = now;
-  }
-}
-
-TEST_F(PreviewWindowTest, FollowsTheAnswerOptionsAtOnce) {
-  load(QStringLiteral("grade3-kanji.dat"));
-  control<QComboBox>(f.window.get(), "youshi")->setCurrentIndex(2);
-  control<QRadioButton>(f.window.get(), "Option2")->setChecked(true);
-  PreviewWindow* preview = openPreview();
-  ASSERT_TRUE(preview);
-  QString shown = describeDocuments(preview->pageView()->documents());
-  for (const char* item : {"kaitoume", "bangoume"}) {
+  for (const char* item : {"hojosenme", "otehonme", "kaitoume", "bangoume"}) {
     SCOPED_TRACE(item);
     QAction* option = f.window->findChild<QAction*>(QString::fromLatin1(item));
     ASSERT_NE(option, nullptr);
