@@ -1,5 +1,6 @@
 #include "data/AtomicFile.h"
 
+#include "data/Descriptors.h"
 #include "data/FileKinds.h"
 #include "data/FileNameBytes.h"
 #include "data/SystemErrors.h"
@@ -60,15 +61,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  qint64 done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      if (error) *error = cannotWrite(path, systemError(errno));
-      return false;  // the guard removes the partial file
-    }
-    done += n;
+  if (!writeToDescriptor(fd, bytes)) {
+    if (error) *error = cannotWrite(path, systemError(errno));
+    return false;  // the guard removes the partial file
   }
   if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
     if (error) *error = cannotWrite(path, systemError(errno));

@@ -1,6 +1,7 @@
 #include "data/JobFiles.h"
 
 #include "data/AtomicFile.h"
+#include "data/Descriptors.h"
 #include "data/FileNameBytes.h"
 #include "data/JobLock.h"
 #include "data/SystemErrors.h"
@@ -59,25 +60,12 @@ std::optional<QByteArray> followLinks(QByteArray path, int* errorNumber) {
   return std::nullopt;
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-  qint64 done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += n;
-  }
-  return true;
-}
-
 class FileSink : public JobFileSink {
  public:
   explicit FileSink(int fd) : fd_(fd) {}
   bool append(const char* data, qsizetype size) override {
     if (failure_ != 0) return false;
-    if (!writeAll(fd_, QByteArray::fromRawData(data, size))) failure_ = errno;
+    if (!writeToDescriptor(fd_, data, size)) failure_ = errno;
     return failure_ == 0;
   }
   int failure() const { return failure_; }
@@ -143,7 +131,7 @@ Failure writeTemporary(PlannedFile& file) {
     const bool made = file.source->produce(sink, &message);
     if (sink.failure() != 0) failure.errorNumber = sink.failure();
     else if (!made) failure.message = message.isEmpty() ? QStringLiteral("?") : message;
-  } else if (!writeAll(fd, file.source->bytes)) {
+  } else if (!writeToDescriptor(fd, file.source->bytes)) {
     failure.errorNumber = errno;
   }
   if (!failure.failed() && (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)) failure.errorNumber = errno;
@@ -165,7 +153,7 @@ int writeInPlace(const PlannedFile& file) {
   const int fd = ::open(file.target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return errno;
   int failure = 0;
-  if (!writeAll(fd, file.bytes()) || ::ftruncate(fd, off_t(file.bytes().size())) != 0 ||
+  if (!writeToDescriptor(fd, file.bytes()) || ::ftruncate(fd, off_t(file.bytes().size())) != 0 ||
       ::fsync(fd) != 0)
     failure = errno;
   if (::close(fd) != 0 && failure == 0) failure = errno;
@@ -178,14 +166,14 @@ int writeDirect(const PlannedFile& file) {
   const int fd = ::open(file.target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return errno;
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  int failure = writeAll(fd, file.bytes()) ? 0 : errno;
+  int failure = writeToDescriptor(fd, file.bytes()) ? 0 : errno;
   if (::close(fd) != 0 && failure == 0) failure = errno;
   return failure;
 }
 
 int writeStandardOutput(const PlannedFile& file) {
   std::fflush(stdout);
-  if (!writeAll(STDOUT_FILENO, file.bytes())) return errno;
+  if (!writeToDescriptor(STDOUT_FILENO, file.bytes())) return errno;
   return 0;
 }
 

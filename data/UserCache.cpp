@@ -1,5 +1,7 @@
 #include "data/UserCache.h"
 
+#include "data/Descriptors.h"
+
 #include <dirent.h>
 
 #include <cerrno>
@@ -17,19 +19,6 @@ bool makeFolder(const QByteArray& path) {
   const qsizetype slash = path.lastIndexOf('/');
   if (slash <= 0 || !makeFolder(path.left(slash))) return false;
   return ::mkdir(path.constData(), 0700) == 0 || errno == EEXIST;
-}
-
-bool writeWhole(int fd, const QByteArray& bytes) {
-  qsizetype done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += n;
-  }
-  return true;
 }
 
 }  // namespace
@@ -102,7 +91,7 @@ bool writeCacheFile(const QByteArray& name, const QByteArray& bytes) {
   QByteArray tempName = path + ".XXXXXX";
   const int fd = ::mkstemp(tempName.data());
   if (fd < 0) return false;
-  bool ok = writeWhole(fd, bytes) && ::fchmod(fd, 0644) == 0;
+  bool ok = writeToDescriptor(fd, bytes) && ::fchmod(fd, 0644) == 0;
   if (::close(fd) != 0) ok = false;
   if (ok) ok = ::rename(tempName.constData(), path.constData()) == 0;
   if (!ok) ::unlink(tempName.constData());
