@@ -7,7 +7,6 @@
 #include "data/Shuffle.h"
 #include "job/ComposeSheets.h"
 #include "print/FontResolver.h"
-#include "print/JapaneseFonts.h"
 
 namespace quillet {
 
@@ -37,12 +36,6 @@ bool runFileJob(const CliOptions& options, const QString& dataFile, std::mt19937
     // What the font command does: the printer and the dialog hold the same name.
     request.printerFont.name = options.fontName;
     request.chosenFontName = options.fontName;
-  }
-  // Sheets with frames and no text are no use to anyone.
-  // (Any font chosen falls back on the Japanese fonts the default finds.)
-  if (!canSetJapanese(QString::fromUtf8(kDefaultPrintFont))) {
-    *error = noJapaneseFontMessage();
-    return false;
   }
   ComposedSheets sheets = composeSheets(exercise, request);
   if (!sheets.ok) {

@@ -9,6 +9,7 @@
 #include "layouts/KanjiToPractise.h"
 #include "layouts/Sheet.h"
 #include "layouts/TextMarks.h"
+#include "print/JapaneseFonts.h"
 
 #include <stdexcept>
 
@@ -181,6 +182,13 @@ ComposedSheets composeSheets(const Exercise& exercise, const PrintRequest& reque
   ComposedSheets result;
   if (!exercise.isLoaded()) {
     result.message = QStringLiteral("印刷する漢字データが読み込まれていません。");
+    return result;
+  }
+  // Frames with no text are no use to anyone: without a Japanese font the
+  // job stops and says what to install. Any font chosen falls back on the
+  // Japanese fonts the default finds, so the default decides.
+  if (!canSetJapanese(QString::fromUtf8(kDefaultPrintFont))) {
+    result.message = noJapaneseFontMessage();
     return result;
   }
   PrintSurface surface;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -64,6 +65,9 @@ struct TextOp {
   // place too short for it (the glyphs keep their shapes and draw closer).
   double pitch = 1;
   int line = 0;  // the exercise line it prints; 0 for the sheet's own texts
+  // Where its ruby must end along the column: the paper's printable end.
+  // A reading that would run past it moves back along its base instead.
+  double rubyEnd = std::numeric_limits<double>::infinity();
 };
 
 // A line, or the outline of a box with the two points as opposite corners.

@@ -16,6 +16,7 @@ struct Finding {
     TextDoesNotFit,  // condensed as far as it goes and still too long for its place
     TextLeavesPaper,
     RubyLeavesPaper,
+    RubyCrossesLine, // a rule or a box edge runs through a ruby
     MissingGlyph,    // drawn as 〓
     UnusedLines,     // lines past the last one any sheet reads
     BlankLine,       // a question or an answer left empty

@@ -114,7 +114,7 @@ Findings pageFindings(const std::vector<Document>& documents) {
         for (const TextOp& ruby : rubyOf(*op)) {
           const bool offPaper = textLeavesPage(ruby, document.paper);
           if (!offPaper && !crossedByALine(ruby, document.pages[p], document.paper)) continue;
-          Finding finding = onPage(Finding::RubyLeavesPaper, *op, int(d), int(p),
+          Finding finding = onPage(offPaper ? Finding::RubyLeavesPaper : Finding::RubyCrossesLine, *op, int(d), int(p),
                                    QStringLiteral("ふりがな「%1」が%2").arg(ruby.text, offPaper ? QStringLiteral("用紙からはみ出しています")
                                                                                   : QStringLiteral("線に重なっています")),
                                    true);

@@ -1,5 +1,9 @@
 #include "print/PrintSurface.h"
 
+#include "print/TextOverflow.h"
+
+#include <algorithm>
+
 namespace quillet {
 
 Page& PrintSurface::currentPage() {
@@ -18,9 +22,11 @@ FontAttributes PrintSurface::currentFont() const {
 void PrintSurface::Print(const QString& text) { Print(text, {}); }
 
 void PrintSurface::Print(const QString& text, std::vector<TextMark> marks, double pitch) {
-  if (!text.isEmpty())
-    currentPage().ops.emplace_back(
-        TextOp{CurrentX, CurrentY, text, currentFont(), ForeColor, std::move(marks), pitch, DataLine});
+  if (!text.isEmpty()) {
+    const bool ruby = std::any_of(marks.begin(), marks.end(), [](const TextMark& m) { return m.kind == TextMark::Ruby; });
+    currentPage().ops.emplace_back(TextOp{CurrentX, CurrentY, text, currentFont(), ForeColor, std::move(marks), pitch,
+                                          DataLine, ruby ? printableAreaMm(paper).right() : TextOp{}.rubyEnd});
+  }
   CurrentY += lineHeight();
 }
 

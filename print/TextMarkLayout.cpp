@@ -54,8 +54,12 @@ std::vector<DrawOp> markOps(const TextOp& op, const std::vector<CharExtent>& ext
     // ends evenly.
     const double rubyLength = double(mark.ruby.toUcs4().size()) * rubyEm;
     ruby.x = op.x + (from + to) / 2 - rubyLength / 2;
+    // Near the paper's end the reading moves back along its base so that it
+    // stays on the paper (a base that is itself cut off keeps its reading).
     // At the head of the column there is nothing to overhang: the reading
-    // starts with its base and runs on along it instead of rising above.
+    // starts with its base and runs on along it instead of rising above;
+    // that wins when the two meet.
+    if (op.x + to <= op.rubyEnd) ruby.x = std::min(ruby.x, op.rubyEnd - rubyLength);
     ruby.x = std::max(ruby.x, op.x);
     const double outside = isSideLined(op, mark.start, mark.end) ? rubyClearOfLine : 0;
     ruby.y = op.y - outside - rubyEm;

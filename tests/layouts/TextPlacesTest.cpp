@@ -227,6 +227,25 @@ TEST(TextPlacesTest, AQuestionFitsIsCondensedOrIsReported) {
   }
 }
 
+// Ruby has no room of its own beside its column: where a frame comes that
+// close (template 5's answer boxes), the reading is reported as crossing a
+// line, not as leaving the paper.
+TEST(TextPlacesTest, RubyCrossedByARuleIsReportedAsSuch) {
+  const QString question = QStringLiteral("大きな｜湖《みずうみ》の岸で昔話を聞く。");
+  for (const int t : {4, 5}) {
+    std::vector<Document> documents;
+    const ComposedSheets sheets = recordJob(jobInput(t, Paper::B5, AnswerOption::None, false, withLine(5, question)), &documents);
+    ASSERT_TRUE(sheets.ok);
+    if (t == 4) {
+      EXPECT_TRUE(sheets.findings.empty()) << sheets.findings.front().message.toStdString();
+      continue;
+    }
+    ASSERT_EQ(sheets.findings.size(), 1u);
+    EXPECT_EQ(sheets.findings.front().kind, Finding::RubyCrossesLine);
+    EXPECT_EQ(sheets.findings.front().message, QStringLiteral("問 2 のふりがな「みずうみ」が線に重なっています"));
+  }
+}
+
 TEST(TextPlacesTest, TheLongTitleOfTheWritingExampleStaysInTheTitleBox) {
   const QByteArray bytes = fileBytes(QStringLiteral(QUILLET_SOURCE_DIR "/examples/grade2-writing.dat"));
   for (int t = 2; t <= 8; ++t) {

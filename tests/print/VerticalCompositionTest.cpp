@@ -1,6 +1,6 @@
 // Japanese vertical composition beyond one glyph per square: pairs set
 // across the column, closing punctuation that gives up its empty half,
-// ruby at the head of a column. Checked by where things land.
+// ruby at the head of a column and at the paper's end. Checked by where things land.
 
 #include "print/FontConfig.h"
 #include "print/FontResolver.h"
@@ -67,7 +67,7 @@ TEST_F(VerticalCompositionTest, ClosingPunctuationBeforeAnotherTakesHalfASquare)
   EXPECT_NEAR(layout.extents[2].start, 1.5 * kEmUnits, 0.5);
 }
 
-TEST_F(VerticalCompositionTest, RubyAtTheHeadOfTheColumnStartsWithItsBaseRubyInsideOverhangs) {
+TEST_F(VerticalCompositionTest, RubyStaysWithinTheColumnHeadAndThePaperEndRubyInsideOverhangs) {
   const double em = 12 * 25.4 / 72;
   TextOp op;
   op.x = 20;
@@ -85,6 +85,19 @@ TEST_F(VerticalCompositionTest, RubyAtTheHeadOfTheColumnStartsWithItsBaseRubyIns
   const std::vector<DrawOp> inside = markOps(op, extents, 600);
   ASSERT_EQ(inside.size(), 1u);
   EXPECT_NEAR(std::get<TextOp>(inside[0]).x, op.x + 1.5 * em - em, 1e-9);  // centred on its base
+
+  // At the paper's end it moves back along its base to end there.
+  op.rubyEnd = op.x + 2 * em + 0.25 * em;
+  const std::vector<DrawOp> atEnd = markOps(op, extents, 600);
+  ASSERT_EQ(atEnd.size(), 1u);
+  EXPECT_NEAR(std::get<TextOp>(atEnd[0]).x, op.rubyEnd - 2 * em, 1e-9);
+  // A base cut off at the paper's end keeps its reading beside it.
+  op.rubyEnd = op.x + 1.5 * em;
+  EXPECT_NEAR(std::get<TextOp>(markOps(op, extents, 600).at(0)).x, op.x + 1.5 * em - em, 1e-9);
+  // When the paper is too short for it, the head of the column still wins.
+  op.marks = {TextMark{TextMark::Ruby, 0, 1, QStringLiteral("そらいろ")}};
+  op.rubyEnd = op.x + em;
+  EXPECT_DOUBLE_EQ(std::get<TextOp>(markOps(op, extents, 600).at(0)).x, op.x);
 }
 
 }  // namespace
