@@ -11,10 +11,10 @@ const TextRoom& answerCopyRoom() {
 
 // The strip's answers stand 30 mm apart from x 15; its dotted rule ends at 160.
 const TextRoom& answerStripRoom(int k) {
-  static const std::array<TextRoom, 5> rooms = {
+  static const std::array<TextRoom, 5> rooms = {{
       roomBefore(45, "となりの答えに重なっています"), roomBefore(75, "となりの答えに重なっています"),
       roomBefore(105, "となりの答えに重なっています"), roomBefore(135, "となりの答えに重なっています"),
-      roomBefore(160, "枠からはみ出しています")};
+      roomBefore(160, "枠からはみ出しています")}};
   return rooms.at(size_t(k));
 }
 

@@ -328,15 +328,41 @@ TEST(TextPlacesTest, AnAnswerFitsIsCondensedOrIsReported) {
   }
 }
 
-TEST(TextPlacesTest, AnAnswerTooLongForTheCopysBoxIsNamedInTheTeachersWords) {
-  std::vector<Document> documents;
-  const ComposedSheets sheets =
-      recordJob(jobInput(0, Paper::B5, AnswerOption::Print, false, withLine(16, QString(14, QChar(u'漢')))), &documents);
-  ASSERT_TRUE(sheets.ok);
-  ASSERT_EQ(sheets.findings.size(), 1u);
-  EXPECT_EQ(sheets.findings.front().message, QStringLiteral("答え 3 が解答欄からはみ出しています"));
-  EXPECT_EQ(sheets.findings.front().document, 1);
-  EXPECT_FALSE(sheets.findings.front().area.isEmpty());
+// What the teacher reads: an answer too long for the copy's box, and on the
+// reading/writing sheet a question (two kanji words, so the one asked about
+// is not known) too long for the brackets even at its smallest size.
+TEST(TextPlacesTest, AReportSaysWhatRunsIntoWhat) {
+  struct Report {
+    int templateIndex;
+    AnswerOption answers;
+    QByteArray bytes;
+    int document;
+    QString message;
+  };
+  // 18 characters: 57 mm at 9 points, more than the brackets' 39 mm take at 70 %.
+  const QString longQuestion = QString(8, QChar(u'漢')) + QStringLiteral("と") + QString(9, QChar(u'字'));
+  const Report reports[] = {
+      {0, AnswerOption::Print, withLine(16, QString(14, QChar(u'漢'))), 1,
+       QStringLiteral("答え 3 が解答欄からはみ出しています")},
+      {0, AnswerOption::ReadWrite, withLines({{6, longQuestion}, {16, QStringLiteral("かん")}}), 0,
+       QStringLiteral("問 3 が読みがなのかっこに重なっています")},
+  };
+  for (const Report& report : reports) {
+    SCOPED_TRACE(report.message.toStdString());
+    std::vector<Document> documents;
+    const ComposedSheets sheets =
+        recordJob(jobInput(report.templateIndex, Paper::B5, report.answers, false, report.bytes), &documents);
+    ASSERT_TRUE(sheets.ok);
+    const auto finding = std::find_if(sheets.findings.begin(), sheets.findings.end(),
+                                      [](const Finding& f) { return f.kind == Finding::TextDoesNotFit; });
+    ASSERT_NE(finding, sheets.findings.end());
+    EXPECT_EQ(finding->message, report.message);
+    EXPECT_EQ(finding->document, report.document);
+    EXPECT_FALSE(finding->area.isEmpty());
+    EXPECT_EQ(std::count_if(sheets.findings.begin(), sheets.findings.end(),
+                            [](const Finding& f) { return f.kind == Finding::TextDoesNotFit; }),
+              1);
+  }
 }
 
 TEST(TextPlacesTest, TheLongTitleOfTheWritingExampleStaysInTheTitleBox) {
