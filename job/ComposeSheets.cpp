@@ -4,6 +4,7 @@
 #include "job/SheetFindings.h"
 #include "job/TemplateCatalogue.h"
 #include "layouts/AnswerBoxes.h"
+#include "layouts/AnswerRooms.h"
 #include "layouts/ExerciseItems.h"
 #include "layouts/ExtraSheetEntries.h"
 #include "layouts/KanjiToPractise.h"
@@ -46,11 +47,11 @@ void beginExtraPage(PrintSurface& surface, const PrintRequest& request) {
 
 // The answers of the reading-test and reading/writing pages, and of the
 // answer page: each line followed by an empty text, so they stand 2h apart.
-void printAnswerLines(Sheet& sheet) {
+void printAnswerLines(Sheet& sheet, const TextRoom& room) {
   sheet.atY(46);
   for (int k = 0; k < 10; ++k) {
     sheet.atX(21);
-    sheet.printDataLine();
+    sheet.printDataLine(&room);
     sheet.print(QString());
   }
 }
@@ -63,14 +64,14 @@ void drawAnswerStrip(Sheet& sheet) {
   const Rgb noted = sheet.surface().ForeColor;
   sheet.color(QBColor(12));
   sheet.size(9);
-  for (int k = 0; k < 5; ++k) sheet.dataLine(15 + 30 * k, 220);
-  for (int k = 0; k < 5; ++k) sheet.dataLine(15 + 30 * k, 225);
+  for (int k = 0; k < 5; ++k) sheet.dataLine(15 + 30 * k, 220, answerStripRoom(k));
+  for (int k = 0; k < 5; ++k) sheet.dataLine(15 + 30 * k, 225, answerStripRoom(k));
   sheet.color(noted);
 }
 
 void drawAnswerPage(Sheet& sheet) {
   sheet.text(QStringLiteral("▽答えあわせをしましょう。"), 21, 30, 20);
-  printAnswerLines(sheet);
+  printAnswerLines(sheet, answerPageRoom());
 }
 
 // The worksheet once more, its answers in red in their boxes: the answer
@@ -89,7 +90,7 @@ void drawAnswerCopy(Sheet& sheet, const TemplateEntry& entry) {
   const Rgb noted = sheet.surface().ForeColor;
   sheet.color(QBColor(12));
   sheet.size(12);
-  for (int k = 0; k < 10; ++k) sheet.dataLine(120, 48 + 19 * k);
+  for (int k = 0; k < 10; ++k) sheet.dataLine(120, 48 + 19 * k, answerCopyRoom());
   sheet.color(noted);
 }
 
@@ -135,7 +136,7 @@ void drawDocuments(const Exercise& exercise, const PrintRequest& request, PrintS
     beginExtraPage(surface, request);
     extra.readingTest(sheet);
     sheet.size(27);
-    printAnswerLines(sheet);
+    printAnswerLines(sheet, readingTestAnswerRoom());
   }
   if (answers == AnswerOption::ReadWrite) {
     beginExtraPage(surface, request);

@@ -1,5 +1,7 @@
 #include "layouts/ExtraSheetEntries.h"
 
+#include "data/KanjiDataFile.h"
+#include "layouts/AnswerRooms.h"
 #include "layouts/TextMarks.h"
 
 #include <algorithm>
@@ -14,8 +16,9 @@ constexpr double kBracketSpan = 38;
 constexpr double kSmallestQuestionSize = 9;
 
 // A question in the column of answer line k, centred on where that line's
-// band lies; the position after it is where the next entry starts.
-void printFittedQuestion(Sheet& sheet, const QString& question) {
+// band lies; the position after it is where the next entry starts. At its
+// smallest size a long question may still need condensing into the brackets.
+void printFittedQuestion(Sheet& sheet, const QString& question, int line) {
   PrintSurface& surface = sheet.surface();
   const double lineStart = surface.CurrentY;
   MarkedText marked = parseTextMarks(question);
@@ -24,7 +27,7 @@ void printFittedQuestion(Sheet& sheet, const QString& question) {
       std::clamp(kBracketSpan / characters / kPointToMm, kSmallestQuestionSize, kEntrySize);
   sheet.size(size);
   surface.CurrentY = lineStart + (kEntrySize - size) * kPointToMm / 2 * sheet.s();
-  surface.Print(marked.text, std::move(marked.marks));
+  sheet.printInRoom(marked.text, std::move(marked.marks), readingBracketRoom(), line);
   sheet.size(kEntrySize);
   surface.CurrentY = lineStart + 2 * kEntrySize * kPointToMm * sheet.s();
 }
@@ -34,18 +37,21 @@ void printFittedQuestion(Sheet& sheet, const QString& question) {
 void printReadWriteEntries(Sheet& sheet) {
   const ExerciseItems& items = sheet.items();
   sheet.atY(46);
-  for (const ExerciseItem& item : items.items) {
+  for (int k = 0; k < kQuestionCount; ++k) {
+    const ExerciseItem& item = items.items.at(size_t(k));
+    // A reading item's entry comes from its question: findings name that line.
+    const int questionLine = kHeaderLines + 1 + k;
     sheet.atX(21);
     if (item.kind == ItemKind::Writing) {
-      sheet.printDataLine();
+      sheet.printDataLine(&readingBracketRoom());
       sheet.print(QString());
       continue;
     }
     sheet.readLine();  // the reading: the pupil writes it
     if (item.word.isEmpty()) {
-      printFittedQuestion(sheet, item.question);
+      printFittedQuestion(sheet, item.question, questionLine);
     } else {
-      sheet.print(item.word);
+      sheet.printInRoom(item.word, {}, readingBracketRoom(), questionLine);
       sheet.print(QString());
     }
   }

@@ -20,34 +20,26 @@ const std::array<QuestionTextLayout, 9> kFamily = {{
 }};
 // clang-format on
 
-// A text stops this far before what lies in its way, so that it never
-// touches a rule even where the pen is heavy.
-constexpr double kClearance = 1;
-
-TextRoom before(double obstacleX, const char* clash) {
-  return TextRoom{obstacleX - kClearance, QString::fromUtf8(clash)};
-}
-
 // The frames' own geometry: the name cell's rule at 79 (template 8: 96),
 // the answer boxes at 85 (templates 2, 4, 6), the number cells at 110
 // (templates 0, 1), the fold line at 122 (template 8), the second row's
 // numbers at 88 (templates 3, 5, 7), the frame's end at 160.
 const QuestionTextRooms& roomsOf(int templateIndex) {
-  static const TextRoom nameCell = before(79, "名前の欄に重なっています");
-  static const TextRoom frameEnd = before(160, "枠からはみ出しています");
-  static const TextRoom answerBox = before(85, "解答欄に重なっています");
-  static const TextRoom nextToAgain = before(125, "「もういちど」の欄に重なっています");
+  static const TextRoom nameCell = roomBefore(79, "名前の欄に重なっています");
+  static const TextRoom frameEnd = roomBefore(160, "枠からはみ出しています");
+  static const TextRoom answerBox = roomBefore(85, "解答欄に重なっています");
+  static const TextRoom nextToAgain = roomBefore(125, "「もういちど」の欄に重なっています");
   static const std::array<QuestionTextRooms, 9> rooms = {{
-      {nameCell, frameEnd, before(110, "解答欄に重なっています"), {}},
-      {nameCell, frameEnd, before(110, "解答欄に重なっています"), {}},
+      {nameCell, frameEnd, roomBefore(110, "解答欄に重なっています"), {}},
+      {nameCell, frameEnd, roomBefore(110, "解答欄に重なっています"), {}},
       {nameCell, nextToAgain, answerBox, {}},
-      {nameCell, frameEnd, before(88, "となりの問題に重なっています"), frameEnd},
+      {nameCell, frameEnd, roomBefore(88, "となりの問題に重なっています"), frameEnd},
       {nameCell, nextToAgain, answerBox, {}},
-      {nameCell, frameEnd, before(88, "となりの問題に重なっています"), frameEnd},
-      {nameCell, before(125, "「もう一度練習しよう。」に重なっています"), answerBox, {}},
-      {nameCell, frameEnd, before(88, "となりの問題に重なっています"), frameEnd},
-      {before(96, "名前の欄に重なっています"), before(125, "〈一回目のテスト〉に重なっています"),
-       before(122, "折り線に重なっています"), {}},
+      {nameCell, frameEnd, roomBefore(88, "となりの問題に重なっています"), frameEnd},
+      {nameCell, roomBefore(125, "「もう一度練習しよう。」に重なっています"), answerBox, {}},
+      {nameCell, frameEnd, roomBefore(88, "となりの問題に重なっています"), frameEnd},
+      {roomBefore(96, "名前の欄に重なっています"), roomBefore(125, "〈一回目のテスト〉に重なっています"),
+       roomBefore(122, "折り線に重なっています"), {}},
   }};
   return rooms.at(size_t(templateIndex));
 }

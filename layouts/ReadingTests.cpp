@@ -81,7 +81,9 @@ void drawReadingTest(Sheet& sheet, const ReadingTestSheet& band) {
   const TestHeading head = heading(band, items.setKind());
   // All texts first, so the lines are drawn over any text they cross.
   sheet.text(head.title, band.titleX, 17, 19);
-  sheet.text(head.instruction, 18, 26, band.instructionSize);
+  // The low band's instructions, spaced out in kana, reach past the name
+  // cell's rule at 79 as set; they are condensed to stop before it.
+  sheet.text(head.instruction, 18, 26, band.instructionSize, roomBefore(79, "名前の欄に重なっています"));
   printNameLabel(sheet, band.nameLabel);
   sheet.size(band.scoreMarkSize);
   printPlacedTexts(sheet, band.scoreMark);

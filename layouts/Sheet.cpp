@@ -21,6 +21,12 @@ void Sheet::printDataLine(const TextRoom* room) {
   surface_.DataLine = 0;
 }
 
+void Sheet::printInRoom(const QString& text, std::vector<TextMark> marks, const TextRoom& room, int line) {
+  surface_.DataLine = line;
+  printFitted(text, std::move(marks), room);
+  surface_.DataLine = 0;
+}
+
 // A text that fits is printed exactly as any other. A condensed one keeps
 // the middle of its band, and the line ends where it would have.
 void Sheet::printFitted(const QString& text, std::vector<TextMark> marks, const TextRoom& room) {

@@ -23,6 +23,15 @@ struct TextRoom {
   QString clash;
 };
 
+// A text stops this far before a rule or box in its way, so that it never
+// touches one even where the pen is heavy.
+inline constexpr double kTextClearance = 1;
+
+// The room of a text that must stop before what starts at obstacleX.
+inline TextRoom roomBefore(double obstacleX, const char* clash) {
+  return TextRoom{obstacleX - kTextClearance, QString::fromUtf8(clash)};
+}
+
 class Sheet {
  public:
   Sheet(PrintSurface& surface, Paper paper, ExerciseReader* reader)
@@ -41,6 +50,12 @@ class Sheet {
   void text(const QString& t, double x, double y, double f) {
     size(f);
     text(t, x, y);
+  }
+  // The same within a room: condensed when too long for it.
+  void text(const QString& t, double x, double y, double f, const TextRoom& room) {
+    size(f);
+    at(x, y);
+    printInRoom(t, {}, room, 0);
   }
   // Data line at (x, y): the next line of the exercise, printed as a text.
   void dataLine(double x, double y) {
@@ -72,6 +87,10 @@ class Sheet {
   // Prints the next line of the exercise at the current position, with
   // the ruby and side lines written in it; within room when one is given.
   void printDataLine(const TextRoom* room = nullptr);
+  // Prints a text that is not the next line (a word taken from a question,
+  // say) at the current position within room; a finding about it names
+  // exercise line `line`.
+  void printInRoom(const QString& text, std::vector<TextMark> marks, const TextRoom& room, int line);
 
   // Guide lines and models for the practice squares; none unless set.
   const PracticeAids& practiceAids() const { return aids_ ? *aids_ : kNoAids; }

@@ -5,6 +5,8 @@
 
 #include "layouts/QuestionText.h"
 
+#include "layouts/AnswerRooms.h"
+
 #include "data/Cp932.h"
 #include "data/KanjiDataFile.h"
 #include "job/ComposeSheets.h"
@@ -133,12 +135,14 @@ QByteArray fileBytes(const QString& path) {
   return file.readAll();
 }
 
-// The sample set with line n (1-based) replaced.
-QByteArray withLine(int n, const QString& text) {
+// The sample set with lines n (1-based) replaced.
+QByteArray withLines(std::initializer_list<std::pair<int, QString>> replaced) {
   QList<QByteArray> lines = sampleExerciseBytes().split('\n');
-  lines[n - 1] = *cp932::encode(text) + "\r";
+  for (const auto& [n, text] : replaced) lines[n - 1] = *cp932::encode(text) + "\r";
   return lines.join('\n');
 }
+
+QByteArray withLine(int n, const QString& text) { return withLines({{n, text}}); }
 
 const TextOp* textOfLine(const Page& page, int line) {
   for (const DrawOp& op : page.ops)
@@ -146,22 +150,37 @@ const TextOp* textOfLine(const Page& page, int line) {
   return nullptr;
 }
 
+// Every sheet a job can print: the worksheet and its squares, and the
+// answers on each kind of answer sheet (copy, strip, answer page, filled
+// key, reading test, reading/writing sheet).
 TEST(TextPlacesTest, TheExamplesCollideNowhere) {
   const QStringList files = exampleFiles();
   ASSERT_FALSE(files.isEmpty());
+  struct Answers {
+    AnswerOption option;
+    bool filled;
+    const char* name;
+  };
+  const Answers answerSheets[] = {{AnswerOption::Print, false, "print"},
+                                  {AnswerOption::Print, true, "print, filled"},
+                                  {AnswerOption::ReadingTest, false, "reading-test"},
+                                  {AnswerOption::ReadWrite, false, "read-write"}};
   for (const QString& file : files) {
     const QByteArray bytes = fileBytes(file);
     for (int t = 0; t < templateCount(); ++t)
-      for (Paper paper : {Paper::A4, Paper::A5, Paper::B5, Paper::B6}) {
-        std::vector<Document> documents;
-        const ComposedSheets sheets = recordJob(jobInput(t, paper, AnswerOption::Print, true, bytes), &documents);
-        ASSERT_TRUE(sheets.ok);
-        for (const Document& document : documents)
-          for (const Page& page : document.pages)
-            EXPECT_EQ(collisions(page).join(QStringLiteral("、")).toStdString(), "")
-                << QFileInfo(file).fileName().toStdString() << " template " << t << " "
-                << paperName(paper).toStdString();
-      }
+      for (Paper paper : {Paper::A4, Paper::A5, Paper::B5, Paper::B6})
+        for (const Answers& answers : answerSheets) {
+          PrintJobInput job = jobInput(t, paper, answers.option, true, bytes);
+          job.request.filledAnswers = answers.filled;
+          std::vector<Document> documents;
+          const ComposedSheets sheets = recordJob(job, &documents);
+          ASSERT_TRUE(sheets.ok);
+          for (const Document& document : documents)
+            for (const Page& page : document.pages)
+              EXPECT_EQ(collisions(page).join(QStringLiteral("、")).toStdString(), "")
+                  << QFileInfo(file).fileName().toStdString() << " template " << t << " "
+                  << paperName(paper).toStdString() << " " << answers.name;
+        }
   }
 }
 
@@ -243,6 +262,125 @@ TEST(TextPlacesTest, RubyCrossedByARuleIsReportedAsSuch) {
     ASSERT_EQ(sheets.findings.size(), 1u);
     EXPECT_EQ(sheets.findings.front().kind, Finding::RubyCrossesLine);
     EXPECT_EQ(sheets.findings.front().message, QStringLiteral("問 2 のふりがな「みずうみ」が線に重なっています"));
+  }
+}
+
+// Each place that prints answers, on B5, with answer 3 (line 16) or, for a
+// reading item, the word its question 3 (line 6) asks about.
+struct AnswerPlace {
+  const char* name;
+  int templateIndex;
+  AnswerOption answers;
+  size_t document, page;
+  double x, sizePt;
+  const TextRoom& room;
+  bool readingItem = false;
+};
+
+const AnswerPlace kCopy{"answer copy", 0, AnswerOption::Print, 1, 0, 120, 12, answerCopyRoom()};
+const AnswerPlace kStrip{"answer strip", 1, AnswerOption::Print, 0, 0, 75, 9, answerStripRoom(2)};
+// The answer page sets its answers in the size of its heading.
+const AnswerPlace kAnswerPage{"answer page", 2, AnswerOption::Print, 0, 1, 21, 20, answerPageRoom()};
+const AnswerPlace kReadingTest{"reading test", 4, AnswerOption::ReadingTest, 0, 1, 21, 27, readingTestAnswerRoom()};
+const AnswerPlace kReadWrite{"read/write", 6, AnswerOption::ReadWrite, 0, 1, 21, 27, readingBracketRoom()};
+const AnswerPlace kReadWriteWord{"read/write word", 6, AnswerOption::ReadWrite, 0, 1, 21, 27, readingBracketRoom(), true};
+
+struct AnswerCase {
+  const AnswerPlace& place;
+  int length;
+  enum { Fits, Condensed, Reported } expected;
+};
+
+TEST(TextPlacesTest, AnAnswerFitsIsCondensedOrIsReported) {
+  // Rooms: copy 39 mm at 12 pt (9 kanji fit, 13 condense, 14 are reported),
+  // strip 29 mm at 9 pt (9, 12, 14), answer page 138 mm at 20 pt (19, 27,
+  // 28), reading test 63 mm at 27 pt (6, 7, 10), brackets 39 mm (4, 5, 6).
+  const AnswerCase cases[] = {
+      {kCopy, 9, AnswerCase::Fits},          {kCopy, 13, AnswerCase::Condensed},
+      {kCopy, 14, AnswerCase::Reported},     {kStrip, 9, AnswerCase::Fits},
+      {kStrip, 12, AnswerCase::Condensed},   {kStrip, 14, AnswerCase::Reported},
+      {kAnswerPage, 19, AnswerCase::Fits},   {kAnswerPage, 27, AnswerCase::Condensed},
+      {kAnswerPage, 28, AnswerCase::Reported}, {kReadingTest, 6, AnswerCase::Fits},
+      {kReadingTest, 7, AnswerCase::Condensed}, {kReadingTest, 10, AnswerCase::Reported},
+      {kReadWrite, 4, AnswerCase::Fits},     {kReadWrite, 5, AnswerCase::Condensed},
+      {kReadWrite, 6, AnswerCase::Reported}, {kReadWriteWord, 4, AnswerCase::Fits},
+      {kReadWriteWord, 6, AnswerCase::Reported},
+  };
+  for (const AnswerCase& c : cases) {
+    const AnswerPlace& place = c.place;
+    SCOPED_TRACE(testing::Message() << place.name << ", " << c.length << " kanji");
+    const QString kanji(c.length, QChar(u'漢'));
+    const QByteArray bytes =
+        place.readingItem ? withLines({{6, kanji}, {16, QStringLiteral("かん")}}) : withLine(16, kanji);
+    const int line = place.readingItem ? 6 : 16;
+    std::vector<Document> documents;
+    const ComposedSheets sheets = recordJob(jobInput(place.templateIndex, Paper::B5, place.answers, false, bytes), &documents);
+    ASSERT_TRUE(sheets.ok);
+    const TextOp* answer = textOfLine(documents.at(place.document).pages.at(place.page), line);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->x, place.x);
+    const double natural = c.length * place.sizePt * 25.4 / 72;
+    const double length = columnLengthMm(*answer, 1000);
+    const auto finding = std::find_if(sheets.findings.begin(), sheets.findings.end(), [&](const Finding& f) {
+      return f.line == line && f.kind == Finding::TextDoesNotFit;
+    });
+    const bool reported = finding != sheets.findings.end();
+    switch (c.expected) {
+      case AnswerCase::Fits:
+        EXPECT_EQ(answer->pitch, 1);
+        EXPECT_EQ(answer->font.sizePt, place.sizePt);
+        break;
+      case AnswerCase::Condensed:
+        EXPECT_LT(answer->pitch, 1);
+        EXPECT_LE(answer->x + length, place.room.endX + 0.01);
+        EXPECT_GE(length, 0.7 * natural - 0.01);
+        break;
+      case AnswerCase::Reported:
+        EXPECT_NEAR(length, 0.7 * natural, 0.01);
+        break;
+    }
+    EXPECT_EQ(reported, c.expected == AnswerCase::Reported);
+    if (reported) {
+      EXPECT_TRUE(finding->message.startsWith(place.readingItem ? QStringLiteral("問 3 が") : QStringLiteral("答え 3 が")))
+          << finding->message.toStdString();
+    }
+  }
+}
+
+// What the teacher reads: an answer too long for the copy's box, and on the
+// reading/writing sheet a question (two kanji words, so the one asked about
+// is not known) too long for the brackets even at its smallest size.
+TEST(TextPlacesTest, AReportSaysWhatRunsIntoWhat) {
+  struct Report {
+    int templateIndex;
+    AnswerOption answers;
+    QByteArray bytes;
+    int document;
+    QString message;
+  };
+  // 18 characters: 57 mm at 9 points, more than the brackets' 39 mm take at 70 %.
+  const QString longQuestion = QString(8, QChar(u'漢')) + QStringLiteral("と") + QString(9, QChar(u'字'));
+  const Report reports[] = {
+      {0, AnswerOption::Print, withLine(16, QString(14, QChar(u'漢'))), 1,
+       QStringLiteral("答え 3 が解答欄からはみ出しています")},
+      {0, AnswerOption::ReadWrite, withLines({{6, longQuestion}, {16, QStringLiteral("かん")}}), 0,
+       QStringLiteral("問 3 が読みがなのかっこに重なっています")},
+  };
+  for (const Report& report : reports) {
+    SCOPED_TRACE(report.message.toStdString());
+    std::vector<Document> documents;
+    const ComposedSheets sheets =
+        recordJob(jobInput(report.templateIndex, Paper::B5, report.answers, false, report.bytes), &documents);
+    ASSERT_TRUE(sheets.ok);
+    const auto finding = std::find_if(sheets.findings.begin(), sheets.findings.end(),
+                                      [](const Finding& f) { return f.kind == Finding::TextDoesNotFit; });
+    ASSERT_NE(finding, sheets.findings.end());
+    EXPECT_EQ(finding->message, report.message);
+    EXPECT_EQ(finding->document, report.document);
+    EXPECT_FALSE(finding->area.isEmpty());
+    EXPECT_EQ(std::count_if(sheets.findings.begin(), sheets.findings.end(),
+                            [](const Finding& f) { return f.kind == Finding::TextDoesNotFit; }),
+              1);
   }
 }
 
