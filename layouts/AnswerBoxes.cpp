@@ -9,7 +9,6 @@
 namespace quillet {
 namespace {
 
-constexpr double kPointToMm = 25.4 / 72;
 // The number: size 8 (2.8 mm), 1 mm inside the box's corner; the answer
 // starts below a 5-mm strip.
 constexpr double kNumberSize = 8;

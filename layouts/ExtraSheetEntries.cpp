@@ -9,7 +9,6 @@
 namespace quillet {
 namespace {
 
-constexpr double kPointToMm = 25.4 / 72;
 constexpr double kEntrySize = 27;
 // From x 21 to the closing bracket at x 60.
 constexpr double kBracketSpan = 38;

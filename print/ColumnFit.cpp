@@ -30,7 +30,7 @@ ColumnFit fitAlongColumn(double naturalMm, double roomMm) {
 }
 
 double columnLengthMm(const TextOp& op, double reachMm) {
-  const double em = op.font.sizePt * 25.4 / 72.0;
+  const double em = pointsToMm(op.font.sizePt);
   if (!(em > 0) || !(reachMm > 0) || op.text.isEmpty()) return 0;
   const ColumnLayout layout =
       layOutColumn(op.text, FontChain::forName(op.font.name, op.font.bold), (reachMm + em) / em * kEmUnits, op.pitch);

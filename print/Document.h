@@ -32,6 +32,12 @@ Rgb QBColor(int n);
 
 enum PenStyle : int { kSolid = 0, kDot = 2 };
 
+// Font sizes are in points, pages in millimetres.
+inline constexpr double kPointToMm = 25.4 / 72;
+// A size in points as millimetres: an em. Every em of the print path is
+// worked out this one way, so that the same size lands on the same place.
+inline double pointsToMm(double points) { return points * 25.4 / 72.0; }
+
 struct FontAttributes {
   QString name;  // as set, e.g. "@ＭＳゴシック"
   double sizePt = 0;

@@ -36,7 +36,7 @@ Finding onPage(Finding::Kind kind, const TextOp& op, int document, int page, con
 std::vector<TextOp> rubyOf(const TextOp& op) {
   std::vector<TextOp> ruby;
   if (op.marks.empty()) return ruby;
-  const double em = op.font.sizePt * 25.4 / 72.0;
+  const double em = pointsToMm(op.font.sizePt);
   if (!(em > 0)) return ruby;
   const ColumnLayout layout =
       layOutColumn(op.text, FontChain::forName(op.font.name, op.font.bold), kMostCodePoints * kEmUnits, op.pitch);
@@ -53,7 +53,7 @@ std::vector<TextOp> rubyOf(const TextOp& op) {
 // ruby has no room of its own and lands on a frame that comes close to the
 // column beside it (the answer boxes of template 5, for one).
 bool crossedByALine(const TextOp& ruby, const Page& page, Paper paper) {
-  const double em = ruby.font.sizePt * 25.4 / 72.0;
+  const double em = pointsToMm(ruby.font.sizePt);
   const QRectF extent = textExtentMm(ruby, paper);
   if (extent.isEmpty()) return false;
   const QRectF ink = extent.adjusted(0.1 * em, 0.1 * em, -0.1 * em, -0.1 * em);

@@ -47,7 +47,7 @@ class PrintSurface {
   QString title;
 
   // Height of one line of text: the em size, no extra leading.
-  double lineHeight() const { return FontSize * 25.4 / 72.0; }
+  double lineHeight() const { return pointsToMm(FontSize); }
 
   // Draws text at (CurrentX, CurrentY), then ends the line (CurrentY += h).
   // An empty text draws nothing and only ends the line.

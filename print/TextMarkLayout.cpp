@@ -28,7 +28,7 @@ bool span(const std::vector<CharExtent>& extents, int start, int end, double* fr
 
 std::vector<DrawOp> markOps(const TextOp& op, const std::vector<CharExtent>& extents, double devicePixelsPerInch) {
   std::vector<DrawOp> ops;
-  const double em = op.font.sizePt * 25.4 / 72.0;
+  const double em = pointsToMm(op.font.sizePt);
   const int lineDots = std::max(1, int(std::lround(kSideLineWidthEm * em / 25.4 * devicePixelsPerInch)));
   const double lineWidth = lineDots * 25.4 / devicePixelsPerInch;
   // The side line's centre, and how far out a ruby must stand to leave it

@@ -22,7 +22,7 @@ QRectF printableAreaMm(Paper paper) {
 }
 
 QRectF textExtentMm(const TextOp& op, Paper paper) {
-  const double em = op.font.sizePt * 25.4 / 72.0;
+  const double em = pointsToMm(op.font.sizePt);
   if (!(em > 0) || !std::isfinite(op.x) || !std::isfinite(op.y) || op.text.isEmpty()) return {};
   // Enough of the column to tell whether it passes the paper's far edge.
   const double reachMm = std::max(0.0, paperSizeMm(paper).width() - op.x) + em;

@@ -133,7 +133,7 @@ const cairo_font_options_t* unhinted() {
 }  // namespace
 
 void drawVerticalText(cairo_t* cr, const TextOp& op, std::vector<CharExtent>* extents) {
-  const double em = op.font.sizePt * 25.4 / 72.0;
+  const double em = pointsToMm(op.font.sizePt);
   if (!(em > 0) || em > kMaxPageExtentMm || !std::isfinite(op.x) || !std::isfinite(op.y)) return;
   if (op.x >= kMaxPageExtentMm || op.y >= kMaxPageExtentMm || op.y + em <= -kMaxPageExtentMm) return;
 
