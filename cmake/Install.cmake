@@ -32,6 +32,12 @@ install(FILES
           ${PROJECT_SOURCE_DIR}/examples/grade5-kanji.dat
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet/examples)
 
+# The school word bank, one file per grade, with its deny list and the
+# readings checked by hand where MeCab is wrong; a school may add items.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/wordbank/
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet/wordbank
+        FILES_MATCHING PATTERN "*.tsv" PATTERN "*.txt")
+
 # The menu entry, its icon, the software-centre metadata and the one file
 # type that is ours. They belong to the window program.
 if(TARGET quillet)

@@ -87,6 +87,7 @@ bool Kanjidic2::load(const QString& path, QString* error) {
       const bool on = type == u"ja_on";
       if (!on && type != u"ja_kun") continue;
       const QString text = reader.readElementText();
+      if (!on && text.contains(u'.')) current.okuriganaReadings.append(QString(text).remove(u'-'));
       const QString reading = on ? toHiragana(text) : kunStem(text);
       if (!reading.isEmpty() && !current.readings.contains(reading)) current.readings.append(reading);
     }

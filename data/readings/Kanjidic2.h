@@ -18,6 +18,9 @@ struct KanjiReadings {
   // the part of each kun-reading that the kanji carries (の for の.る, without
   // the okurigana and the "-" of prefixes and suffixes). No duplicates.
   QStringList readings;
+  // The kun-readings that take okurigana, as the file writes them (はし.る), for
+  // the word bank's check that such a kanji has items testing them.
+  QStringList okuriganaReadings;
   int grade = 0;  // the file's grade field, 0 when it has none
 };
 
