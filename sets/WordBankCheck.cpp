@@ -70,6 +70,43 @@ bool namesAPrefecture(const BankItem& item) {
   return after < sentence.size() && (sentence[after] == u'県' || sentence[after] == u'府');
 }
 
+bool allKana(const QString& text) {
+  for (const uint c : text.toUcs4())
+    if (!isKana(c)) return false;
+  return true;
+}
+
+// Whether word stands in text as whole words of MeCab's: it begins where a
+// word begins and ends where a word ends (くそ alone, not inside やくそく).
+bool standsAsWords(const ReadingSources& readings, const QString& text, const QString& word) {
+  const std::vector<WordSuggestion> words = readWords(readings, text);
+  QSet<int> starts, ends;
+  for (const WordSuggestion& w : words) {
+    starts.insert(w.start);
+    ends.insert(w.end);
+  }
+  const int length = int(word.toUcs4().size());
+  for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+    const int start = int(QStringView(text).left(at).toUcs4().size());
+    if (starts.contains(start) && ends.contains(start + length)) return true;
+  }
+  return false;
+}
+
+// The denied words in a sentence and its answer. A word with kanji is denied
+// wherever it stands; a word of kana only where it stands as whole words, so
+// that やくそく and ばかり stay.
+QStringList deniedWordsIn(const ReadingSources& readings, const QString& sentence, const QString& answer,
+                          const QStringList& denied) {
+  QStringList found;
+  for (const QString& word : denied) {
+    const bool there = allKana(word) ? standsAsWords(readings, sentence, word) || standsAsWords(readings, answer, word)
+                                     : sentence.contains(word) || answer.contains(word);
+    if (there) found << word;
+  }
+  return found;
+}
+
 }  // namespace
 
 const QStringList& wordBankTopics() {
@@ -129,9 +166,10 @@ QStringList checkWordBank(const WordBankFile& file, const QString& path, int gra
     if (item.printedLength() > wordBankLineLimit(grade))
       problem(QStringLiteral("%1 字あります（%2 字まで）").arg(item.printedLength()).arg(wordBankLineLimit(grade)));
     if (!wordBankTopics().contains(item.topic)) problem(QStringLiteral("話題「%1」は一覧にありません").arg(item.topic));
-    for (const QString& denied : rules.deniedWords)
-      if (sentence.contains(denied) || item.answer.contains(denied))
-        problem(QStringLiteral("使わない語「%1」があります").arg(denied));
+    for (const QString& denied : deniedWordsIn(readings, sentence, item.answer, rules.deniedWords))
+      problem(QStringLiteral("使わない語「%1」があります").arg(denied));
+    if (item.kind != BankItemKind::Read && item.question.contains(kanjiText(item.kanji)))
+      problem(QStringLiteral("問う漢字 %1 が問題文に出ています").arg(kanjiText(item.kanji)));
     if (!rules.mecabExceptions.contains(item.question)) {
       const std::optional<QString> read = mecabReading(readings, item);
       if (read && *read != asked)

@@ -110,6 +110,11 @@ TEST_F(WordBank, TheCheckFindsEachKindOfFault) {
       // a reading item without its side line, a writing item without its 〔〕
       {u"駅\tread\t駅まで歩く。\tえき\tえき\ttown", u"傍線の語が一つだけ"},
       {u"駅\twrite\tえきまで歩く。\t駅\tえき\ttown", u"〔かな〕が一つだけ"},
+      // a writing item that prints the kanji it asks for
+      {u"歌\twrite\t〔こうか〕を歌う。\t校歌\tか\tschool", u"問う漢字 歌 が問題文に出ています"},
+      // a kana word of the deny list, as a word of its own (not inside ばかり)
+      {u"駅\tread\t［＃傍線］駅［＃傍線終わり］に着いたばかりだ。\tえき\tえき\ttown", nullptr},
+      {u"足\tread\t［＃傍線］足［＃傍線終わり］がくさい、くそ。\tあし\tあし\thealth", u"使わない語「くそ」"},
       // no 。 at the end
       {u"駅\twrite\t〔えき〕で待つ\t駅\tえき\ttown", u"「。」で終わっていません"},
   };
