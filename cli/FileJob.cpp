@@ -6,6 +6,7 @@
 #include "data/KanjiDataFile.h"
 #include "data/Shuffle.h"
 #include "job/ComposeSheets.h"
+#include "job/FindingsToTell.h"
 #include "print/FontResolver.h"
 
 namespace quillet {
@@ -42,9 +43,10 @@ bool runFileJob(const CliOptions& options, const QString& dataFile, std::mt19937
     *error = sheets.message;
     return false;
   }
-  if (warnings) *warnings << findingMessages(dataFile, sheets.findings);
-  if (options.strict && !sheets.findings.empty()) {
-    *error = strictStopMessage(dataFile, int(sheets.findings.size()));
+  const Findings told = findingsToTell(sheets.findings);
+  if (warnings) *warnings << findingMessages(dataFile, told);
+  if (options.strict && !told.empty()) {
+    *error = strictStopMessage(dataFile, int(told.size()));
     return false;
   }
   return output.deliver(sheets.documents, error);

@@ -8,6 +8,7 @@
 #include "data/Shuffle.h"
 #include "print/FontResolver.h"
 #include "job/ComposeSheets.h"
+#include "job/FindingsToTell.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -118,9 +119,10 @@ void MainWindow::printWith(const PrintJobInput& job) {
   // cancel is the user's choice, not a failure.
   // A sheet with findings prints only when the user says so, once, before the dialog.
   if (const ComposedSheets sheets = composeSheets(job.exercise, job.request); sheets.ok && !sheets.findings.empty()) {
+    const Findings told = findingsToTell(sheets.findings);
     const QString question = QStringLiteral("この用紙には %1 件の問題があります。\n%2\n\nこのまま印刷しますか？")
-                                 .arg(sheets.findings.size())
-                                 .arg(findingsSummary(sheets.findings));
+                                 .arg(told.size())
+                                 .arg(findingsSummary(told));
     if (!services_.messages->ask(this, question, QStringLiteral("印刷"), MessageIcon::Question)) return;
   }
   PrintRequest request = job.request;
