@@ -7,6 +7,7 @@
 #include "data/Shuffle.h"
 #include "job/ComposeSheets.h"
 #include "job/FindingsToTell.h"
+#include "job/PrinterFontChoice.h"
 #include "print/FontResolver.h"
 
 namespace quillet {
@@ -35,8 +36,8 @@ bool runFileJob(const CliOptions& options, const QString& dataFile, std::mt19937
   PrintRequest request = options.request;
   if (!options.fontName.isEmpty()) {
     // What the font command does: the printer and the dialog hold the same name.
-    request.printerFont.name = options.fontName;
-    request.chosenFontName = options.fontName;
+    request.printerFont.name = printerFontNameFor(options.fontName);
+    request.chosenFontName = request.printerFont.name;
   }
   ComposedSheets sheets = composeSheets(exercise, request);
   if (!sheets.ok) {
@@ -54,7 +55,9 @@ bool runFileJob(const CliOptions& options, const QString& dataFile, std::mt19937
 
 QString fontOptionWarning(const CliOptions& options) {
   if (options.fontName.isEmpty()) return {};
-  return fontStandInWarning(options.fontName, fallbackFamilies(options.fontName));
+  const QStringList printedIn = fallbackFamilies(printerFontNameFor(options.fontName));
+  if (isSetAsideForText(options.fontName)) return strokeOrderFontWarning(options.fontName, printedIn.value(0));
+  return fontStandInWarning(options.fontName, printedIn);
 }
 
 }  // namespace quillet

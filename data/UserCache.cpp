@@ -91,11 +91,20 @@ bool writeCacheFile(const QByteArray& name, const QByteArray& bytes) {
   QByteArray tempName = path + ".XXXXXX";
   const int fd = ::mkstemp(tempName.data());
   if (fd < 0) return false;
-  bool ok = writeToDescriptor(fd, bytes) && ::fchmod(fd, 0644) == 0;
+  bool ok = writeToDescriptor(fd, bytes) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   if (ok) ok = ::rename(tempName.constData(), path.constData()) == 0;
-  if (!ok) ::unlink(tempName.constData());
-  return ok;
+  if (!ok) {
+    ::unlink(tempName.constData());
+    return false;
+  }
+  // The rename itself reaches the disk with its folder.
+  const QByteArray folder = path.left(path.lastIndexOf('/'));
+  if (const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
+  }
+  return true;
 }
 
 FileStamp stampOf(const QByteArray& path) {

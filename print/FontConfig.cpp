@@ -1,6 +1,7 @@
 #include "print/FontConfig.h"
 
 #include "print/FontLookupCache.h"
+#include "print/JapaneseFonts.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -36,6 +37,10 @@ bool hasFamilyName(FcPattern* pattern, const QString& family) {
       return true;
   return false;
 }
+
+// fontconfig's flag for a font whose character map holds symbols, not the
+// characters it names.
+constexpr char kSymbolObject[] = "symbol";
 
 std::int64_t loadStartNs = 0;
 
@@ -95,15 +100,21 @@ QStringList installedJapaneseFamilies() {
     loadFontconfig();
     QStringList found;
     const Pattern pattern(FcPatternCreate());
-    FcLangSet* japanese = FcLangSetCreate();
-    FcLangSetAdd(japanese, reinterpret_cast<const FcChar8*>("ja"));
-    FcPatternAddLangSet(pattern.get(), FC_LANG, japanese);
-    FcLangSetDestroy(japanese);
-    const FontSet fonts = listScalable(pattern.get(), FC_FAMILY);
+    // Listing with a character set finds the fonts that have every one of them.
+    FcCharSet* needed = FcCharSetCreate();
+    for (const char32_t c : japaneseTextCharacters()) FcCharSetAddChar(needed, FcChar32(c));
+    FcPatternAddCharSet(pattern.get(), FC_CHARSET, needed);
+    FcCharSetDestroy(needed);
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    const ObjectSet objects(FcObjectSetBuild(FC_FAMILY, kSymbolObject, nullptr));
+    const FontSet fonts(FcFontList(nullptr, pattern.get(), objects.get()));
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
       FcChar8* name = nullptr;
-      if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch)
-        found << QString::fromUtf8(reinterpret_cast<const char*>(name));
+      FcBool symbol = FcFalse;
+      if (FcPatternGetBool(fonts->fonts[i], kSymbolObject, 0, &symbol) == FcResultMatch && symbol) continue;
+      if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) != FcResultMatch) continue;
+      const QString family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+      if (!isStrokeOrderFamily(family)) found << family;
     }
     found.sort(Qt::CaseInsensitive);
     found.removeDuplicates();

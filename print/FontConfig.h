@@ -16,7 +16,9 @@ namespace quillet {
 // names counts ("IPAGothic" and "IPAゴシック"), in any case.
 bool isFamilyInstalled(const QString& family);
 
-// The installed families that cover Japanese, by their first name, sorted.
+// The installed families that set Japanese text (JapaneseFonts.h: the kana
+// and the grade table's kanji, no symbol or stroke-order font), by their
+// first name, sorted.
 QStringList installedJapaneseFamilies();
 
 // The file of a family's regular or bold face. Nothing when the family is not

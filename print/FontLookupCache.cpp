@@ -1,5 +1,7 @@
 #include "print/FontLookupCache.h"
 
+#include "data/CacheChecksum.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -9,19 +11,9 @@ namespace quillet {
 namespace {
 
 constexpr char kCacheName[] = "font-lookups";
-constexpr char kHeader[] = "quillet-font-lookups 1";
+constexpr char kHeader[] = "quillet-font-lookups 2";
 // A cache of a few kilobytes; anything far larger is not one of ours.
 constexpr qint64 kMaxCacheBytes = 4 << 20;
-
-// FNV-1a: enough to tell a damaged or cut-off file from a whole one.
-quint64 checksumOf(QByteArrayView bytes) {
-  quint64 hash = 14695981039346656037ull;
-  for (char c : bytes) {
-    hash ^= quint8(c);
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
 
 // Fields are percent-encoded, so tabs and line ends inside names and paths
 // cannot break a line apart.
@@ -105,7 +97,7 @@ QByteArray serialiseFontLookups(const FontLookups& lookups) {
   for (const auto& [key, file] : lookups.files)
     out += line({"file", field(key.first), field(key.second ? 1 : 0), file ? field(file->path) : QByteArray(),
                  field(file ? file->index : 0), field(file ? file->weight : 0)});
-  return out + "check\t" + QByteArray::number(checksumOf(out), 16) + '\n';
+  return out + "check\t" + QByteArray::number(cacheChecksumOf(out), 16) + '\n';
 }
 
 std::optional<FontLookups> parseFontLookups(const QByteArray& bytes) {
@@ -113,7 +105,7 @@ std::optional<FontLookups> parseFontLookups(const QByteArray& bytes) {
   if (checkAt < 0 || !bytes.startsWith(QByteArray(kHeader) + '\n') || !bytes.endsWith('\n')) return std::nullopt;
   if (checkAt > 0 && bytes[checkAt - 1] != '\n') return std::nullopt;
   const QByteArray body = bytes.left(checkAt);
-  if (bytes.mid(checkAt + 6).trimmed() != QByteArray::number(checksumOf(body), 16)) return std::nullopt;
+  if (bytes.mid(checkAt + 6).trimmed() != QByteArray::number(cacheChecksumOf(body), 16)) return std::nullopt;
   FontLookups lookups;
   const QList<QByteArray> lines = body.split('\n');
   for (qsizetype i = 1; i < lines.size(); ++i) {

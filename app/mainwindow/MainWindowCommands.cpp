@@ -9,6 +9,7 @@
 #include "print/FontResolver.h"
 #include "job/ComposeSheets.h"
 #include "job/FindingsToTell.h"
+#include "job/PrinterFontChoice.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -84,12 +85,8 @@ void MainWindow::fontCommand() {
   const std::optional<QFont> chosen = services_.chooseFont(this, initial);
   if (!chosen) return;  // cancelled: the printer keeps its font
 
-  // Printed sheets are set in a vertical font, whose name is the family's
-  // with "@" in front; the print job keeps the font while the printer
-  // reports this same name.
-  const QString family = chosen->family();
-  const QString verticalName =
-      family.startsWith(QLatin1Char('@')) ? family : QStringLiteral("@") + family;
+  // The vertical font of the family, as every job chooses it.
+  const QString verticalName = printerFontNameFor(chosen->family());
   surface_.FontName = verticalName;
   surface_.FontSize = chosen->pointSizeF() > 0 ? chosen->pointSizeF() : chosen->pixelSize() * 0.75;
   surface_.FontBold = chosen->bold();

@@ -48,7 +48,7 @@ TEST(FontLookupCacheFile, ADamagedFileIsNoCache) {
   QByteArray flipped = whole;
   flipped[whole.size() / 2] = char(flipped[whole.size() / 2] ^ 0x20);
   QByteArray otherVersion = whole;
-  otherVersion.replace("quillet-font-lookups 1", "quillet-font-lookups 9");
+  otherVersion.insert(whole.indexOf('\n'), "9");  // a later version of the format
   const struct {
     const char* what;
     QByteArray bytes;
