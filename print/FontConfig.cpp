@@ -66,6 +66,7 @@ QByteArray folderOf(const QByteArray& path) {
 }
 
 std::optional<FontFile> lookUpFontFile(const QString& family, bool bold);
+QStringList lookUpFamiliesHolding(char32_t c);
 
 FontSet listScalable(FcPattern* pattern, const char* object) {
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
@@ -123,6 +124,10 @@ QStringList installedJapaneseFamilies() {
   return families;
 }
 
+QStringList familiesHolding(char32_t c) {
+  return FontLookupCache::instance().familiesHolding(c, [c] { return lookUpFamiliesHolding(c); });
+}
+
 std::optional<FontFile> fontFileOf(const QString& family, bool bold) {
   return FontLookupCache::instance().fontFile(family, bold, [&] { return lookUpFontFile(family, bold); });
 }
@@ -159,6 +164,40 @@ bool fontconfigLoaded() { return loadStartNs != 0; }
 std::int64_t fontconfigLoadStartNs() { return loadStartNs; }
 
 namespace {
+
+QStringList lookUpFamiliesHolding(char32_t c) {
+  loadFontconfig();
+  const Pattern pattern(FcPatternCreate());
+  FcCharSet* wanted = FcCharSetCreate();
+  FcCharSetAddChar(wanted, FcChar32(c));
+  FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted);
+  FcCharSetDestroy(wanted);
+  FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  // Every font, best first: the character set weighs before the family, so
+  // the fonts that have c come first in fontconfig's own order.
+  const FontSet sorted(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
+  QStringList families;
+  for (int i = 0; sorted && i < sorted->nfont; ++i) {
+    FcPattern* font = sorted->fonts[i];
+    FcCharSet* charset = nullptr;
+    FcBool scalable = FcFalse;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch || !FcCharSetHasChar(charset, FcChar32(c)))
+      continue;
+    if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) != FcResultMatch || !scalable) continue;
+    FcChar8* name = nullptr;
+    if (FcPatternGetString(font, FC_FAMILY, 0, &name) != FcResultMatch ||
+        isStrokeOrderFamily(QString::fromUtf8(reinterpret_cast<const char*>(name))))
+      continue;
+    for (int n = 0; FcPatternGetString(font, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
+      const QString family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+      if (!families.contains(family, Qt::CaseInsensitive)) families << family;
+    }
+  }
+  return families;
+}
 
 std::optional<FontFile> lookUpFontFile(const QString& family, bool bold) {
   if (!isFamilyInstalled(family)) return std::nullopt;

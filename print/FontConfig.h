@@ -21,6 +21,12 @@ bool isFamilyInstalled(const QString& family);
 // first name, sorted.
 QStringList installedJapaneseFamilies();
 
+// The installed families that have a glyph for c, by every name they go by,
+// in the order fontconfig prefers them. Answered from the user's font cache
+// when it is current (FontLookupCache), so that a character no loaded font
+// has costs one question, asked once, not the loading of every font.
+QStringList familiesHolding(char32_t c);
+
 // The file of a family's regular or bold face. Nothing when the family is not
 // installed: fontconfig would otherwise hand out whatever font comes closest.
 struct FontFile {

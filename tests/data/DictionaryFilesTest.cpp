@@ -68,9 +68,11 @@ TEST(DictionaryFiles, TheMorphemeDictionaryRefusesWhatIsNoFile) {
       // The installed dictionary, one of its files replaced.
       const QString folder = dir.filePath(QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(pipe));
       ASSERT_TRUE(QDir().mkpath(folder));
-      for (const QString& file : QDir(installed).entryList(QDir::Files))
-        if (file != QLatin1String(name))
+      for (const QString& file : QDir(installed).entryList(QDir::Files)) {
+        if (file != QLatin1String(name)) {
           ASSERT_TRUE(QFile::link(installed + QLatin1Char('/') + file, folder + QLatin1Char('/') + file));
+        }
+      }
       const QString replaced = folder + QLatin1Char('/') + QLatin1String(name);
       if (pipe)
         ASSERT_EQ(::mkfifo(QFile::encodeName(replaced).constData(), 0644), 0);
