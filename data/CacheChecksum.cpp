@@ -1,5 +1,8 @@
 #include "data/CacheChecksum.h"
 
+#include <QtEndian>
+
+#include <algorithm>
 #include <cstring>
 
 namespace quillet {
@@ -13,18 +16,11 @@ constexpr std::uint64_t kPrime5 = 0x27D4EB2F165667C5ull;
 
 std::uint64_t rotateLeft(std::uint64_t x, int bits) { return (x << bits) | (x >> (64 - bits)); }
 
-// Little-endian reads, so that a cache file checks the same on every machine.
-std::uint64_t read64(const unsigned char* p) {
-  std::uint64_t x = 0;
-  for (int i = 7; i >= 0; --i) x = (x << 8) | p[i];
-  return x;
-}
+// Little-endian reads, so that a cache file checks the same on every
+// machine; on a little-endian one each is a single load.
+std::uint64_t read64(const unsigned char* p) { return qFromLittleEndian<quint64>(p); }
 
-std::uint64_t read32(const unsigned char* p) {
-  std::uint64_t x = 0;
-  for (int i = 3; i >= 0; --i) x = (x << 8) | p[i];
-  return x;
-}
+std::uint64_t read32(const unsigned char* p) { return qFromLittleEndian<quint32>(p); }
 
 std::uint64_t round(std::uint64_t lane, std::uint64_t input) {
   return rotateLeft(lane + input * kPrime2, 31) * kPrime1;

@@ -261,8 +261,9 @@ TEST_F(FontCacheRuns, ProcessesBuildingTheCacheAtOnceLeaveOneWholeCache) {
 }
 
 // A character no loaded font has is looked for only in the fonts that have
-// it, by their character sets: an emoji loads no other font, Hebrew loads
-// the one font that has it, and the answers are kept for the next start.
+// it, by their character sets: an emoji no font has loads no other font,
+// Hebrew, Arabic and an emoji DejaVu has load that one font, and the answers
+// are kept for the next start.
 TEST_F(FontCacheRuns, AMissingCharacterLoadsOnlyAFontThatHasIt) {
   // Hebrew and Arabic are in DejaVu Sans, not in the Japanese fonts.
   const char* dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -270,7 +271,7 @@ TEST_F(FontCacheRuns, AMissingCharacterLoadsOnlyAFontThatHasIt) {
   addFont(kGothic, QStringLiteral("fonts/a/gothic.ttf"));
   addFont(dejaVu, QStringLiteral("fonts/a/dejavu.ttf"));
   settle();
-  const QString emoji = QStringLiteral("😀");
+  const QString emoji = QStringLiteral("🍣");  // in no font installed here
   for (int start = 0; start < 2; ++start) {
     const Probe cold = run(QStringLiteral("山") + emoji);
     EXPECT_TRUE(cold.ok);
@@ -278,11 +279,11 @@ TEST_F(FontCacheRuns, AMissingCharacterLoadsOnlyAFontThatHasIt) {
     EXPECT_EQ(drawingFonts().size(), 1) << "start " << start << ": only the gothic is loaded";
   }
   EXPECT_FALSE(run(emoji).fontconfigLoaded) << "the answer is kept";
-  const Probe hebrewAndArabic = run(QStringLiteral("山שب"));
-  EXPECT_EQ(hebrewAndArabic.drawnIn,
-            QStringList({QStringLiteral("IPAGothic"), QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans")}));
+  const Probe hebrewAndArabic = run(QStringLiteral("山שب😀"));
+  EXPECT_EQ(hebrewAndArabic.drawnIn, QStringList({QStringLiteral("IPAGothic"), QStringLiteral("DejaVu Sans"),
+                                                  QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans")}));
   EXPECT_EQ(drawingFonts().size(), 2) << "the gothic and DejaVu Sans, not the mincho";
-  EXPECT_FALSE(run(QStringLiteral("שלום")).fontconfigLoaded);
+  EXPECT_FALSE(run(QStringLiteral("山שب😀")).fontconfigLoaded) << "the answers are kept";
 }
 
 }  // namespace
