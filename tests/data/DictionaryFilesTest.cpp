@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 using namespace quillet;
 
 namespace {
@@ -35,27 +37,24 @@ std::vector<NotAFile> notFiles(const QTemporaryDir& dir, const QString& name) {
           {"/dev/zero itself", QStringLiteral("/dev/zero"), u"デバイス"}};
 }
 
-TEST(DictionaryFiles, KanjiReadingsRefuseWhatIsNoFile) {
+TEST(DictionaryFiles, KanjiReadingsAndWordsRefuseWhatIsNoFile) {
+  const struct {
+    const char* name;
+    const char16_t* package;
+    std::function<bool(const QString&, QString*)> load;
+  } dictionaries[] = {
+      {"kanjidic2.xml.gz", u"kanjidic-xml", [](const QString& path, QString* error) { return Kanjidic2().load(path, error); }},
+      {"edict", u"edict", [](const QString& path, QString* error) { return Edict().load(path, error); }},
+  };
   QTemporaryDir dir;
-  for (const NotAFile& c : notFiles(dir, QStringLiteral("kanjidic2.xml.gz"))) {
-    Kanjidic2 dictionary;
-    QString error;
-    EXPECT_FALSE(dictionary.load(c.path, &error)) << c.what;
-    EXPECT_TRUE(error.contains(c.path)) << c.what << ": " << error.toStdString();
-    EXPECT_TRUE(error.contains(QStringView(c.kind))) << c.what << ": " << error.toStdString();
-    EXPECT_TRUE(error.contains(u"kanjidic-xml")) << c.what;
-  }
-}
-
-TEST(DictionaryFiles, WordsRefuseWhatIsNoFile) {
-  QTemporaryDir dir;
-  for (const NotAFile& c : notFiles(dir, QStringLiteral("edict"))) {
-    Edict dictionary;
-    QString error;
-    EXPECT_FALSE(dictionary.load(c.path, &error)) << c.what;
-    EXPECT_TRUE(error.contains(c.path)) << c.what << ": " << error.toStdString();
-    EXPECT_TRUE(error.contains(QStringView(c.kind))) << c.what << ": " << error.toStdString();
-    EXPECT_TRUE(error.contains(u"edict")) << c.what;
+  for (const auto& dictionary : dictionaries) {
+    for (const NotAFile& c : notFiles(dir, QString::fromLatin1(dictionary.name))) {
+      QString error;
+      EXPECT_FALSE(dictionary.load(c.path, &error)) << dictionary.name << ", " << c.what;
+      EXPECT_TRUE(error.contains(c.path)) << c.what << ": " << error.toStdString();
+      EXPECT_TRUE(error.contains(QStringView(c.kind))) << c.what << ": " << error.toStdString();
+      EXPECT_TRUE(error.contains(QStringView(dictionary.package))) << c.what << ": " << error.toStdString();
+    }
   }
 }
 
