@@ -209,6 +209,18 @@ TEST_F(QuilletPrint, TheAnswerCopyDoesNotRepeatTheWorksheetsFindings) {
   EXPECT_TRUE(strict.err.contains(QStringLiteral("1 件の問題"))) << strict.err.toStdString();
 }
 
+// The stroke-order font draws the models only: named with --font, the sheet
+// prints in the default font and says so.
+TEST_F(QuilletPrint, TheStrokeOrderFontIsNoFontForTheSheet) {
+  const QString file = dataFile(23);
+  const ProgramRun run =
+      runQuilletPrint({QStringLiteral("--font"), QStringLiteral("KanjiStrokeOrders"), QStringLiteral("-o"), pdf(), file});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(QStringLiteral("警告: フォント「KanjiStrokeOrders」は筆順を示すお手本用のフォントです")))
+      << run.err.toStdString();
+  EXPECT_EQ(pdfPageCount(pdf()), 1);
+}
+
 TEST_F(QuilletPrint, ACharacterNoFontHasPrintsAsGetaAndIsReported) {
   QList<QByteArray> lines = sampleExerciseBytes().split('\n');
   // 0xF040: the first user-defined character of the code page (U+E000), in no font.
