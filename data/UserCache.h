@@ -32,7 +32,8 @@ bool writeCacheFile(const QByteArray& name, const QByteArray& bytes);
 bool canWriteCacheFolder(const QByteArray& folder);
 
 // Removes the cache files in folder whose names start with prefix, all but
-// the one named keep (and files other processes are still writing).
+// the one named keep and the temporary files other processes are still
+// writing (those of a process killed while it wrote go too).
 void removeCacheFiles(const QByteArray& folder, const QByteArray& prefix, const QByteArray& keep);
 
 // The whole of any file, for building cache files from it.

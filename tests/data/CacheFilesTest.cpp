@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace quillet;
 using namespace quillet::test;
 
@@ -87,6 +90,25 @@ TEST(UserCache, AWrittenFileIsWholeAndNoTemporaryIsLeft) {
   EXPECT_EQ(readCacheFile("sub/file", 100), QByteArray("other bytes"));
   EXPECT_EQ(QDir(dir.filePath(QStringLiteral("quillet/sub"))).entryList(QDir::Files | QDir::Hidden),
             QStringList{QStringLiteral("file")});
+  qputenv("XDG_CACHE_HOME", before);
+}
+
+// Copies of a font as it was go when a new one is kept; so do the
+// temporary files of a process killed while it wrote, but not those of one
+// writing now.
+TEST(UserCache, OldCopiesAndAbandonedTemporariesGoAndTheOneKeptStays) {
+  QTemporaryDir dir;
+  const QByteArray before = qgetenv("XDG_CACHE_HOME");
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.path()));
+  const QString folder = dir.filePath(QStringLiteral("quillet/fonts"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  for (const char* name : {"a-new.ttf", "a-old.ttf", "a-new.ttf.Writ3n", "a-new.ttf.Ab4ndn", "b-other.ttf"})
+    writeAll(folder + QLatin1Char('/') + QLatin1String(name), "x");
+  const timespec past[2] = {{1600000000, 0}, {1600000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder + QStringLiteral("/a-new.ttf.Ab4ndn")).constData(), past, 0), 0);
+  removeCacheFiles("fonts", "a-", "a-new.ttf");
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            QStringList({QStringLiteral("a-new.ttf"), QStringLiteral("a-new.ttf.Writ3n"), QStringLiteral("b-other.ttf")}));
   qputenv("XDG_CACHE_HOME", before);
 }
 
