@@ -48,4 +48,9 @@ QString fontStandInWarning(const QString& fontName, const QStringList& installed
       .arg(family, installedFallbacks.first());
 }
 
+QString strokeOrderFontWarning(const QString& fontName, const QString& printedIn) {
+  return QStringLiteral("警告: フォント「%1」は筆順を示すお手本用のフォントです。問題は「%2」で印刷します。")
+      .arg(familyOfFontName(fontName), printedIn);
+}
+
 }  // namespace quillet

@@ -20,5 +20,7 @@ QString shuffleNeedsLinesMessage(const QString& dataFile, int lineCount);
 // --font NAME when NAME is not installed: which font prints instead (empty
 // when the font is installed).
 QString fontStandInWarning(const QString& fontName, const QStringList& installedFallbacks);
+// --font named the stroke-order font, which draws the models only.
+QString strokeOrderFontWarning(const QString& fontName, const QString& printedIn);
 
 }  // namespace quillet

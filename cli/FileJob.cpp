@@ -6,6 +6,8 @@
 #include "data/KanjiDataFile.h"
 #include "data/Shuffle.h"
 #include "job/ComposeSheets.h"
+#include "job/FindingsToTell.h"
+#include "job/PrinterFontChoice.h"
 #include "print/FontResolver.h"
 
 namespace quillet {
@@ -34,17 +36,18 @@ bool runFileJob(const CliOptions& options, const QString& dataFile, std::mt19937
   PrintRequest request = options.request;
   if (!options.fontName.isEmpty()) {
     // What the font command does: the printer and the dialog hold the same name.
-    request.printerFont.name = options.fontName;
-    request.chosenFontName = options.fontName;
+    request.printerFont.name = printerFontNameFor(options.fontName);
+    request.chosenFontName = request.printerFont.name;
   }
   ComposedSheets sheets = composeSheets(exercise, request);
   if (!sheets.ok) {
     *error = sheets.message;
     return false;
   }
-  if (warnings) *warnings << findingMessages(dataFile, sheets.findings);
-  if (options.strict && !sheets.findings.empty()) {
-    *error = strictStopMessage(dataFile, int(sheets.findings.size()));
+  const Findings told = findingsToTell(sheets.findings);
+  if (warnings) *warnings << findingMessages(dataFile, told);
+  if (options.strict && !told.empty()) {
+    *error = strictStopMessage(dataFile, int(told.size()));
     return false;
   }
   return output.deliver(sheets.documents, error);
@@ -52,7 +55,9 @@ bool runFileJob(const CliOptions& options, const QString& dataFile, std::mt19937
 
 QString fontOptionWarning(const CliOptions& options) {
   if (options.fontName.isEmpty()) return {};
-  return fontStandInWarning(options.fontName, fallbackFamilies(options.fontName));
+  const QStringList printedIn = fallbackFamilies(printerFontNameFor(options.fontName));
+  if (isSetAsideForText(options.fontName)) return strokeOrderFontWarning(options.fontName, printedIn.value(0));
+  return fontStandInWarning(options.fontName, printedIn);
 }
 
 }  // namespace quillet

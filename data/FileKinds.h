@@ -10,6 +10,10 @@
 
 namespace quillet {
 
+// What a file of this mode is, in a message: 「名前付きパイプ」, 「デバイス」…;
+// empty for a regular file.
+QString fileKindName(mode_t mode);
+
 // The message for a file of this mode that is not a regular file or a
 // folder, naming shownName; empty for a regular file.
 QString notARegularFileMessage(const QString& shownName, mode_t mode);

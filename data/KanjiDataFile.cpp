@@ -1,6 +1,7 @@
 #include "data/KanjiDataFile.h"
 
 #include "data/AtomicFile.h"
+#include "data/DosEndOfFile.h"
 #include "data/FileNameBytes.h"
 
 namespace quillet {
@@ -25,7 +26,7 @@ KanjiDataFile KanjiDataFile::fromBytes(QByteArrayView bytes) {
   KanjiDataFile file;
   file.encoding = detectTextEncoding(bytes);
   const qsizetype bom = byteOrderMark(file.encoding).size();
-  file.lines = splitEncodedLines(bytes.sliced(bom), file.encoding);
+  file.lines = splitEncodedLines(withoutDosEndOfFile(bytes.sliced(bom), file.encoding), file.encoding);
   return file;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,12 +54,21 @@ void removeCacheFiles(const QByteArray& folder, const QByteArray& prefix, const 
   if (path.isEmpty()) return;
   DIR* dir = ::opendir(path.constData());
   if (!dir) return;
+  // A temporary file not touched for this long was left by a process that
+  // was killed while it wrote; a live one writes a copy in seconds.
+  constexpr std::int64_t kAbandonedAfterNs = std::int64_t(600) * 1000000000;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const std::int64_t nowNs = std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
   while (const dirent* entry = ::readdir(dir)) {
     const QByteArray name(entry->d_name);
+    if (!name.startsWith(prefix) || name == keep) continue;
+    const QByteArray file = path + '/' + name;
     // Another process's copy still being written has one more dot
     // (writeCacheFile's temporary name); it is left to finish.
-    const bool beingWritten = name.count('.') > keep.count('.');
-    if (name.startsWith(prefix) && name != keep && !beingWritten) ::unlink((path + '/' + name).constData());
+    const bool temporary = name.count('.') > keep.count('.');
+    if (temporary && nowNs - stampOf(file).modifiedNs < kAbandonedAfterNs) continue;
+    ::unlink(file.constData());
   }
   ::closedir(dir);
 }
@@ -91,11 +101,20 @@ bool writeCacheFile(const QByteArray& name, const QByteArray& bytes) {
   QByteArray tempName = path + ".XXXXXX";
   const int fd = ::mkstemp(tempName.data());
   if (fd < 0) return false;
-  bool ok = writeToDescriptor(fd, bytes) && ::fchmod(fd, 0644) == 0;
+  bool ok = writeToDescriptor(fd, bytes) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   if (ok) ok = ::rename(tempName.constData(), path.constData()) == 0;
-  if (!ok) ::unlink(tempName.constData());
-  return ok;
+  if (!ok) {
+    ::unlink(tempName.constData());
+    return false;
+  }
+  // The rename itself reaches the disk with its folder.
+  const QByteArray folder = path.left(path.lastIndexOf('/'));
+  if (const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
+  }
+  return true;
 }
 
 FileStamp stampOf(const QByteArray& path) {

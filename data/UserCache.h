@@ -19,11 +19,11 @@ QByteArray userCacheFolder();
 // one level of sub-folder: "fonts/x.ttf"); nothing when it cannot be read.
 std::optional<QByteArray> readCacheFile(const QByteArray& name, qint64 maxBytes);
 
-// Writes a cache file whole: to a temporary file beside it, then renamed into
-// place, so a reader (another process building the same cache at the same
-// time) sees the old file or the new one, never a part. Not synced to disk:
-// a file lost in a crash is only built again. False when it could not be
-// written.
+// Writes a cache file whole: to a temporary file beside it, synced to disk,
+// then renamed into place (and the folder synced), so a reader (another
+// process building the same cache at the same time, or the next start after
+// a crash) sees the old file or the new one, never a part nor a file of the
+// right size full of zeros. False when it could not be written.
 bool writeCacheFile(const QByteArray& name, const QByteArray& bytes);
 
 // Makes a folder inside the cache folder and says whether files can be
@@ -32,7 +32,8 @@ bool writeCacheFile(const QByteArray& name, const QByteArray& bytes);
 bool canWriteCacheFolder(const QByteArray& folder);
 
 // Removes the cache files in folder whose names start with prefix, all but
-// the one named keep (and files other processes are still writing).
+// the one named keep and the temporary files other processes are still
+// writing (those of a process killed while it wrote go too).
 void removeCacheFiles(const QByteArray& folder, const QByteArray& prefix, const QByteArray& keep);
 
 // The whole of any file, for building cache files from it.

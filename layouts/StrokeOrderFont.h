@@ -2,13 +2,13 @@
 // The stroke-order font (Debian's fonts-kanjistrokeorders): each kanji drawn
 // with its strokes numbered, for the first model square of a column.
 
+#include "print/JapaneseFonts.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace quillet {
-
-inline constexpr char kStrokeOrderFamily[] = "KanjiStrokeOrders";
 
 // The font name the models are printed with, vertical like every text.
 QString strokeOrderFontName();

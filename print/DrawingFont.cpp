@@ -1,5 +1,6 @@
 #include "print/DrawingFont.h"
 
+#include "data/CacheSeal.h"
 #include "data/UserCache.h"
 
 #include <QCryptographicHash>
@@ -14,6 +15,9 @@ namespace {
 constexpr qint64 kMaxFontBytes = qint64(256) << 20;
 
 constexpr char kFolder[] = "drawing-fonts";
+// What the copy is: a change to how copies are made changes this, and every
+// copy made before is built again.
+constexpr char kFormat[] = "quillet drawing copy 1";
 
 QByteArray shortHash(const QByteArray& bytes) {
   return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16);
@@ -25,10 +29,19 @@ QByteArray copyNamePrefix(const FontFile& file) {
   return shortHash(file.path + '\0' + QByteArray::number(file.index)) + '-';
 }
 
+QByteArray stateOf(const FileStamp& stamp) {
+  return QByteArray::number(stamp.modifiedNs) + ' ' + QByteArray::number(stamp.size) + ' ' +
+         QByteArray::number(stamp.inode);
+}
+
 QByteArray copyName(const FontFile& file, const FileStamp& stamp) {
-  const QByteArray state = QByteArray::number(stamp.modifiedNs) + ' ' + QByteArray::number(stamp.size) + ' ' +
-                           QByteArray::number(stamp.inode);
-  return copyNamePrefix(file) + shortHash(state) + ".ttf";
+  return copyNamePrefix(file) + shortHash(stateOf(stamp)) + ".ttf";
+}
+
+// The font a copy is made from, as its seal names it: a copy of another font
+// or of this font as it was is not this copy, whatever its file is called.
+QByteArray sourceKey(const FontFile& file, const FileStamp& stamp) {
+  return file.path + '\0' + QByteArray::number(file.index) + '\0' + stateOf(stamp);
 }
 
 }  // namespace
@@ -62,18 +75,21 @@ QByteArray buildDrawingCopy(const QByteArray& fontBytes, int faceIndex) {
   return copy;
 }
 
-std::optional<FontFile> drawingCopyOf(const FontFile& file) {
+std::optional<FontFile> drawingCopyOf(const FontFile& file, const DrawsAsTheFont& drawsAsTheFont) {
   const FileStamp stamp = stampOf(file.path);
   if (!stamp.exists) return std::nullopt;
   const QByteArray name = QByteArray(kFolder) + '/' + copyName(file, stamp);
   const QByteArray path = cacheFilePath(name);
   if (path.isEmpty()) return std::nullopt;
-  if (!stampOf(path).exists) {
-    // Building a copy that cannot be kept would cost every start.
+  const QByteArray source = sourceKey(file, stamp);
+  if (!isSealedCacheFile(path, kFormat, source)) {
+    // Missing, damaged, cut off, foreign or stale: built again. Building a
+    // copy that cannot be kept would cost every start.
     if (!canWriteCacheFolder(kFolder)) return std::nullopt;
     const std::optional<QByteArray> font = readFile(file.path, kMaxFontBytes);
     const QByteArray copy = font ? buildDrawingCopy(*font, file.index) : QByteArray();
-    if (copy.isEmpty() || !writeCacheFile(name, copy)) return std::nullopt;
+    if (copy.isEmpty() || !drawsAsTheFont(copy)) return std::nullopt;
+    if (!writeCacheFile(name, sealedCacheBytes(copy, kFormat, source))) return std::nullopt;
     // Copies of the font as it was before are of no more use.
     removeCacheFiles(kFolder, copyNamePrefix(file), copyName(file, stamp));
   }

@@ -1,6 +1,7 @@
 #include "print/FontConfig.h"
 
 #include "print/FontLookupCache.h"
+#include "print/JapaneseFonts.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -37,6 +38,10 @@ bool hasFamilyName(FcPattern* pattern, const QString& family) {
   return false;
 }
 
+// fontconfig's flag for a font whose character map holds symbols, not the
+// characters it names.
+constexpr char kSymbolObject[] = "symbol";
+
 std::int64_t loadStartNs = 0;
 
 // Every call into fontconfig goes through here first, so the process knows
@@ -61,6 +66,7 @@ QByteArray folderOf(const QByteArray& path) {
 }
 
 std::optional<FontFile> lookUpFontFile(const QString& family, bool bold);
+QStringList lookUpFamiliesHolding(char32_t c);
 
 FontSet listScalable(FcPattern* pattern, const char* object) {
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
@@ -95,21 +101,31 @@ QStringList installedJapaneseFamilies() {
     loadFontconfig();
     QStringList found;
     const Pattern pattern(FcPatternCreate());
-    FcLangSet* japanese = FcLangSetCreate();
-    FcLangSetAdd(japanese, reinterpret_cast<const FcChar8*>("ja"));
-    FcPatternAddLangSet(pattern.get(), FC_LANG, japanese);
-    FcLangSetDestroy(japanese);
-    const FontSet fonts = listScalable(pattern.get(), FC_FAMILY);
+    // Listing with a character set finds the fonts that have every one of them.
+    FcCharSet* needed = FcCharSetCreate();
+    for (const char32_t c : japaneseTextCharacters()) FcCharSetAddChar(needed, FcChar32(c));
+    FcPatternAddCharSet(pattern.get(), FC_CHARSET, needed);
+    FcCharSetDestroy(needed);
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    const ObjectSet objects(FcObjectSetBuild(FC_FAMILY, kSymbolObject, nullptr));
+    const FontSet fonts(FcFontList(nullptr, pattern.get(), objects.get()));
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
       FcChar8* name = nullptr;
-      if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch)
-        found << QString::fromUtf8(reinterpret_cast<const char*>(name));
+      FcBool symbol = FcFalse;
+      if (FcPatternGetBool(fonts->fonts[i], kSymbolObject, 0, &symbol) == FcResultMatch && symbol) continue;
+      if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) != FcResultMatch) continue;
+      const QString family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+      if (!isStrokeOrderFamily(family)) found << family;
     }
     found.sort(Qt::CaseInsensitive);
     found.removeDuplicates();
     return found;
   }();
   return families;
+}
+
+QStringList familiesHolding(char32_t c) {
+  return FontLookupCache::instance().familiesHolding(c, [c] { return lookUpFamiliesHolding(c); });
 }
 
 std::optional<FontFile> fontFileOf(const QString& family, bool bold) {
@@ -148,6 +164,40 @@ bool fontconfigLoaded() { return loadStartNs != 0; }
 std::int64_t fontconfigLoadStartNs() { return loadStartNs; }
 
 namespace {
+
+QStringList lookUpFamiliesHolding(char32_t c) {
+  loadFontconfig();
+  const Pattern pattern(FcPatternCreate());
+  FcCharSet* wanted = FcCharSetCreate();
+  FcCharSetAddChar(wanted, FcChar32(c));
+  FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted);
+  FcCharSetDestroy(wanted);
+  FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  // Every font, best first: the character set weighs before the family, so
+  // the fonts that have c come first in fontconfig's own order.
+  const FontSet sorted(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
+  QStringList families;
+  for (int i = 0; sorted && i < sorted->nfont; ++i) {
+    FcPattern* font = sorted->fonts[i];
+    FcCharSet* charset = nullptr;
+    FcBool scalable = FcFalse;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch || !FcCharSetHasChar(charset, FcChar32(c)))
+      continue;
+    if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) != FcResultMatch || !scalable) continue;
+    FcChar8* name = nullptr;
+    if (FcPatternGetString(font, FC_FAMILY, 0, &name) != FcResultMatch ||
+        isStrokeOrderFamily(QString::fromUtf8(reinterpret_cast<const char*>(name))))
+      continue;
+    for (int n = 0; FcPatternGetString(font, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
+      const QString family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+      if (!families.contains(family, Qt::CaseInsensitive)) families << family;
+    }
+  }
+  return families;
+}
 
 std::optional<FontFile> lookUpFontFile(const QString& family, bool bold) {
   if (!isFamilyInstalled(family)) return std::nullopt;

@@ -16,8 +16,16 @@ namespace quillet {
 // names counts ("IPAGothic" and "IPAゴシック"), in any case.
 bool isFamilyInstalled(const QString& family);
 
-// The installed families that cover Japanese, by their first name, sorted.
+// The installed families that set Japanese text (JapaneseFonts.h: the kana
+// and the grade table's kanji, no symbol or stroke-order font), by their
+// first name, sorted.
 QStringList installedJapaneseFamilies();
+
+// The installed families that have a glyph for c, by every name they go by,
+// in the order fontconfig prefers them. Answered from the user's font cache
+// when it is current (FontLookupCache), so that a character no loaded font
+// has costs one question, asked once, not the loading of every font.
+QStringList familiesHolding(char32_t c);
 
 // The file of a family's regular or bold face. Nothing when the family is not
 // installed: fontconfig would otherwise hand out whatever font comes closest.

@@ -1,5 +1,7 @@
 #include "print/FontLookupCache.h"
 
+#include "data/CacheChecksum.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -9,19 +11,9 @@ namespace quillet {
 namespace {
 
 constexpr char kCacheName[] = "font-lookups";
-constexpr char kHeader[] = "quillet-font-lookups 1";
+constexpr char kHeader[] = "quillet-font-lookups 2";
 // A cache of a few kilobytes; anything far larger is not one of ours.
 constexpr qint64 kMaxCacheBytes = 4 << 20;
-
-// FNV-1a: enough to tell a damaged or cut-off file from a whole one.
-quint64 checksumOf(QByteArrayView bytes) {
-  quint64 hash = 14695981039346656037ull;
-  for (char c : bytes) {
-    hash ^= quint8(c);
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
 
 // Fields are percent-encoded, so tabs and line ends inside names and paths
 // cannot break a line apart.
@@ -54,6 +46,19 @@ std::optional<quint64> unsignedOf(const QByteArray& f) {
   return ok ? std::optional<quint64>(n) : std::nullopt;
 }
 
+// A line of a key and a list of families, and the families read back from it.
+QByteArray familiesLine(const QByteArray& kind, const QByteArray& key, const QStringList& families) {
+  QByteArray l = kind + '\t' + key;
+  for (const QString& family : families) l += '\t' + field(family);
+  return l + '\n';
+}
+
+QStringList familiesOf(const QList<QByteArray>& f) {
+  QStringList families;
+  for (qsizetype i = 2; i < f.size(); ++i) families << textOf(f[i]);
+  return families;
+}
+
 bool parseLine(const QList<QByteArray>& f, FontLookups& out) {
   const QByteArray& kind = f.value(0);
   if (kind == "env" && f.size() == 2) {
@@ -68,9 +73,7 @@ bool parseLine(const QList<QByteArray>& f, FontLookups& out) {
     return true;
   }
   if (kind == "fallbacks" && f.size() >= 2) {
-    QStringList families;
-    for (qsizetype i = 2; i < f.size(); ++i) families << textOf(f[i]);
-    out.fallbacks[textOf(f[1])] = families;
+    out.fallbacks[textOf(f[1])] = familiesOf(f);
     return true;
   }
   if (kind == "file" && f.size() == 6) {
@@ -79,6 +82,12 @@ bool parseLine(const QList<QByteArray>& f, FontLookups& out) {
     std::optional<FontFile> file;
     if (!f[3].isEmpty()) file = FontFile{bytesOf(f[3]), int(*index), int(*weight)};
     out.files[{textOf(f[1]), *bold != 0}] = file;
+    return true;
+  }
+  if (kind == "holders" && f.size() >= 2) {
+    const auto c = unsignedOf(f[1]);
+    if (!c || *c > 0x10FFFF) return false;
+    out.holders[char32_t(*c)] = familiesOf(f);
     return true;
   }
   return false;
@@ -97,15 +106,12 @@ QByteArray serialiseFontLookups(const FontLookups& lookups) {
   for (const auto& [path, stamp] : lookups.stamps)
     out += line({"stamp", field(path), field(stamp.exists ? 1 : 0), field(stamp.modifiedNs), field(stamp.size),
                  fieldU(stamp.inode)});
-  for (const auto& [name, families] : lookups.fallbacks) {
-    QByteArray l = "fallbacks\t" + field(name);
-    for (const QString& family : families) l += '\t' + field(family);
-    out += l + '\n';
-  }
+  for (const auto& [name, families] : lookups.fallbacks) out += familiesLine("fallbacks", field(name), families);
   for (const auto& [key, file] : lookups.files)
     out += line({"file", field(key.first), field(key.second ? 1 : 0), file ? field(file->path) : QByteArray(),
                  field(file ? file->index : 0), field(file ? file->weight : 0)});
-  return out + "check\t" + QByteArray::number(checksumOf(out), 16) + '\n';
+  for (const auto& [c, families] : lookups.holders) out += familiesLine("holders", fieldU(c), families);
+  return out + "check\t" + QByteArray::number(cacheChecksumOf(out), 16) + '\n';
 }
 
 std::optional<FontLookups> parseFontLookups(const QByteArray& bytes) {
@@ -113,7 +119,7 @@ std::optional<FontLookups> parseFontLookups(const QByteArray& bytes) {
   if (checkAt < 0 || !bytes.startsWith(QByteArray(kHeader) + '\n') || !bytes.endsWith('\n')) return std::nullopt;
   if (checkAt > 0 && bytes[checkAt - 1] != '\n') return std::nullopt;
   const QByteArray body = bytes.left(checkAt);
-  if (bytes.mid(checkAt + 6).trimmed() != QByteArray::number(checksumOf(body), 16)) return std::nullopt;
+  if (bytes.mid(checkAt + 6).trimmed() != QByteArray::number(cacheChecksumOf(body), 16)) return std::nullopt;
   FontLookups lookups;
   const QList<QByteArray> lines = body.split('\n');
   for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -154,21 +160,16 @@ FontLookupCache::FontLookupCache() {
 }
 
 QStringList FontLookupCache::fallbackFamilies(const QString& fontName, const std::function<QStringList()>& lookUp) {
-  if (auto it = lookups_.fallbacks.find(fontName); it != lookups_.fallbacks.end()) return it->second;
-  QStringList families = lookUp();
-  lookups_.fallbacks[fontName] = families;
-  save();
-  return families;
+  return remembered(lookups_.fallbacks, fontName, lookUp);
 }
 
 std::optional<FontFile> FontLookupCache::fontFile(const QString& family, bool bold,
                                                   const std::function<std::optional<FontFile>()>& lookUp) {
-  const std::pair<QString, bool> key{family, bold};
-  if (auto it = lookups_.files.find(key); it != lookups_.files.end()) return it->second;
-  std::optional<FontFile> file = lookUp();
-  lookups_.files[key] = file;
-  save();
-  return file;
+  return remembered(lookups_.files, std::pair<QString, bool>{family, bold}, lookUp);
+}
+
+QStringList FontLookupCache::familiesHolding(char32_t c, const std::function<QStringList()>& lookUp) {
+  return remembered(lookups_.holders, c, lookUp);
 }
 
 void FontLookupCache::save() {

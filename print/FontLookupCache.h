@@ -31,6 +31,7 @@ struct FontLookups {
   std::vector<std::pair<QByteArray, FileStamp>> stamps;
   std::map<QString, QStringList> fallbacks;  // font name -> families, best first
   std::map<std::pair<QString, bool>, std::optional<FontFile>> files;  // (family, bold) -> its file
+  std::map<char32_t, QStringList> holders;  // character -> the families that have it, best first
   bool operator==(const FontLookups&) const = default;
 };
 
@@ -55,10 +56,21 @@ class FontLookupCache {
   QStringList fallbackFamilies(const QString& fontName, const std::function<QStringList()>& lookUp);
   std::optional<FontFile> fontFile(const QString& family, bool bold,
                                    const std::function<std::optional<FontFile>()>& lookUp);
+  QStringList familiesHolding(char32_t c, const std::function<QStringList()>& lookUp);
 
  private:
   FontLookupCache();
   void save();
+
+  // The answer kept for key, or the one lookUp gives, kept from now on.
+  template <class Answers, class Key, class LookUp>
+  typename Answers::mapped_type remembered(Answers& answers, const Key& key, const LookUp& lookUp) {
+    if (auto it = answers.find(key); it != answers.end()) return it->second;
+    auto answer = lookUp();
+    answers[key] = answer;
+    save();
+    return answer;
+  }
 
   FontLookups lookups_;
 };

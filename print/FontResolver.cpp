@@ -5,6 +5,7 @@
 #include "print/ShapingFont.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace quillet {
@@ -92,13 +93,16 @@ const FontChain& FontChain::forName(const QString& fontName, bool bold) {
 }
 
 FontChain::FontChain(QStringList families, bool bold)
-    : families_(std::move(families)), bold_(bold), loaded_(size_t(families_.size()), nullptr) {}
+    : families_(std::move(families)),
+      bold_(bold),
+      loaded_(size_t(families_.size()), nullptr),
+      tried_(size_t(families_.size()), false) {}
 
 const ShapingFont* FontChain::loaded(size_t index) const {
   // Every family is tried once; a family that fails to load stays null.
-  while (triedCount_ <= index) {
-    loaded_[triedCount_] = ShapingFont::load(families_[qsizetype(triedCount_)], bold_);
-    ++triedCount_;
+  if (!tried_[index]) {
+    loaded_[index] = ShapingFont::load(families_[qsizetype(index)], bold_);
+    tried_[index] = true;
   }
   return loaded_[index];
 }
@@ -110,11 +114,32 @@ const ShapingFont* FontChain::primary() const {
 }
 
 const ShapingFont* FontChain::fontFor(char32_t c) const {
+  std::optional<QStringList> holders;  // asked only when a font not yet loaded might have c
   for (size_t i = 0; i < loaded_.size(); ++i) {
+    if (!tried_[i]) {
+      if (!holders) holders = familiesHolding(c);
+      if (!holders->contains(families_[qsizetype(i)], Qt::CaseInsensitive)) continue;
+    }
     const ShapingFont* font = loaded(i);
     if (font && font->hasGlyph(c)) return font;
   }
+  if (const ShapingFont* font = outsideTheChain(c, holders ? *holders : familiesHolding(c))) return font;
   return primary();
+}
+
+const ShapingFont* FontChain::outsideTheChain(char32_t c, const QStringList& holders) const {
+  if (auto it = outside_.find(c); it != outside_.end()) return it->second;
+  const ShapingFont* found = nullptr;
+  for (const QString& family : holders) {
+    if (families_.contains(family, Qt::CaseInsensitive)) continue;
+    const ShapingFont* font = ShapingFont::load(family, bold_);
+    if (font && font->hasGlyph(c)) {
+      found = font;
+      break;
+    }
+  }
+  outside_.emplace(c, found);
+  return found;
 }
 
 }  // namespace quillet

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -39,8 +40,11 @@ class FontChain {
  public:
   static const FontChain& forName(const QString& fontName, bool bold);
 
-  // The first font that has a glyph for c; the primary font when none has.
-  // Null only when no font at all could be loaded.
+  // The first font of the chain that has a glyph for c; failing that, the
+  // first other installed font that has one (Hebrew and Arabic from DejaVu);
+  // the primary font when none has. A font is loaded only when fontconfig
+  // says it has c (familiesHolding), so a character no font has loads
+  // nothing. Null only when no font at all could be loaded.
   const ShapingFont* fontFor(char32_t c) const;
   const ShapingFont* primary() const;
 
@@ -48,11 +52,13 @@ class FontChain {
 
  private:
   const ShapingFont* loaded(size_t index) const;
+  const ShapingFont* outsideTheChain(char32_t c, const QStringList& holders) const;
 
   QStringList families_;
   bool bold_;
   mutable std::vector<const ShapingFont*> loaded_;  // parallel to families_, filled lazily
-  mutable size_t triedCount_ = 0;
+  mutable std::vector<bool> tried_;                 // parallel to families_
+  mutable std::map<char32_t, const ShapingFont*> outside_;  // characters only fonts outside the chain have
 };
 
 }  // namespace quillet

@@ -2,6 +2,7 @@
 
 #include "print/DrawingFont.h"
 #include "print/FontConfig.h"
+#include "print/GlyphProbe.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -11,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace quillet {
@@ -51,9 +53,40 @@ cairo_font_face_t* cairoFaceOver(FT_Face face) {
 
 // The face cairo draws with: the font's drawing copy when one can be had
 // (see DrawingFont.h), else the very face HarfBuzz shapes with. The copy
-// keeps every glyph under its number, so the glyphs shaped are the glyphs drawn.
+// keeps every glyph under its number, so the glyphs shaped are the glyphs
+// drawn. A copy is kept only when its probe glyph draws as the font's own
+// (GlyphProbe.h); a font that draws nothing at all gives no face (null), so
+// that no sheet is printed blank with it.
 cairo_font_face_t* drawingFaceFor(const FontFile& file, FT_Face shapingFace) {
-  if (const std::optional<FontFile> copy = drawingCopyOf(file)) {
+  // The font's own probe glyph, drawn from a face of its own (the shaping
+  // face keeps the size cairo set), and only when it is needed: a kept copy
+  // was probed when it was made.
+  std::optional<GlyphRaster> fontRaster;
+  unsigned probeGlyph = 0;
+  const auto fontDraws = [&]() -> const GlyphRaster& {
+    if (!fontRaster) {
+      fontRaster.emplace();
+      if (FT_Face probeFace = openFace(file)) {
+        probeGlyph = probeGlyphOf(probeFace);
+        if (probeGlyph != 0) *fontRaster = probeRaster(probeFace, probeGlyph);
+        FT_Done_Face(probeFace);
+      }
+    }
+    return *fontRaster;
+  };
+  const auto drawsAsTheFont = [&](const QByteArray& copy) {
+    const GlyphRaster& expected = fontDraws();
+    FT_Face copyFace = nullptr;
+    if (FT_New_Memory_Face(freeType(), reinterpret_cast<const FT_Byte*>(copy.constData()), FT_Long(copy.size()), 0,
+                           &copyFace) != 0)
+      return false;
+    const bool alike = copyFace->num_glyphs == shapingFace->num_glyphs &&
+                       copyFace->units_per_EM == shapingFace->units_per_EM &&
+                       drawAlike(expected, probeRaster(copyFace, probeGlyph));
+    FT_Done_Face(copyFace);
+    return alike;
+  };
+  if (const std::optional<FontFile> copy = drawingCopyOf(file, drawsAsTheFont)) {
     if (FT_Face drawn = openFace(*copy, false)) {
       if (drawn->num_glyphs == shapingFace->num_glyphs && drawn->units_per_EM == shapingFace->units_per_EM) {
         cairo_font_face_t* face = cairoFaceOver(drawn);
@@ -63,6 +96,7 @@ cairo_font_face_t* drawingFaceFor(const FontFile& file, FT_Face shapingFace) {
       FT_Done_Face(drawn);
     }
   }
+  if (fontDraws().ink() == 0) return nullptr;
   return cairoFaceOver(shapingFace);
 }
 
@@ -96,7 +130,8 @@ const ShapingFont* ShapingFont::load(const QString& family, bool bold) {
   if (!bold) {
     const std::optional<FontFile> file = fontFileOf(family, false);
     if (FT_Face face = file ? openFace(*file) : nullptr) {
-      loaded.reset(new ShapingFont(face, hb_ft_face_create_referenced(face), drawingFaceFor(*file, face)));
+      if (cairo_font_face_t* drawing = drawingFaceFor(*file, face))
+        loaded.reset(new ShapingFont(face, hb_ft_face_create_referenced(face), drawing));
       FT_Done_Face(face);  // the HarfBuzz and cairo faces hold their own references
     }
   } else if (const ShapingFont* regular = load(family, false)) {
@@ -105,10 +140,12 @@ const ShapingFont* ShapingFont::load(const QString& family, bool bold) {
     FT_Face face = nullptr;
     if (boldFile && regularFile && (boldFile->path != regularFile->path || boldFile->index != regularFile->index))
       face = openFace(*boldFile);
-    if (face) {
-      loaded.reset(new ShapingFont(face, hb_ft_face_create_referenced(face), drawingFaceFor(*boldFile, face)));
+    cairo_font_face_t* drawing = face ? drawingFaceFor(*boldFile, face) : nullptr;
+    if (drawing) {
+      loaded.reset(new ShapingFont(face, hb_ft_face_create_referenced(face), drawing));
       FT_Done_Face(face);
     } else {
+      if (face) FT_Done_Face(face);
       // No bold face: the regular glyphs, thickened when drawn.
       FT_Reference_Face(regular->ft_);
       loaded.reset(new ShapingFont(regular->ft_, hb_face_reference(regular->face_),

@@ -8,6 +8,8 @@
 #include "data/Shuffle.h"
 #include "print/FontResolver.h"
 #include "job/ComposeSheets.h"
+#include "job/FindingsToTell.h"
+#include "job/PrinterFontChoice.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -83,12 +85,8 @@ void MainWindow::fontCommand() {
   const std::optional<QFont> chosen = services_.chooseFont(this, initial);
   if (!chosen) return;  // cancelled: the printer keeps its font
 
-  // Printed sheets are set in a vertical font, whose name is the family's
-  // with "@" in front; the print job keeps the font while the printer
-  // reports this same name.
-  const QString family = chosen->family();
-  const QString verticalName =
-      family.startsWith(QLatin1Char('@')) ? family : QStringLiteral("@") + family;
+  // The vertical font of the family, as every job chooses it.
+  const QString verticalName = printerFontNameFor(chosen->family());
   surface_.FontName = verticalName;
   surface_.FontSize = chosen->pointSizeF() > 0 ? chosen->pointSizeF() : chosen->pixelSize() * 0.75;
   surface_.FontBold = chosen->bold();
@@ -118,9 +116,10 @@ void MainWindow::printWith(const PrintJobInput& job) {
   // cancel is the user's choice, not a failure.
   // A sheet with findings prints only when the user says so, once, before the dialog.
   if (const ComposedSheets sheets = composeSheets(job.exercise, job.request); sheets.ok && !sheets.findings.empty()) {
+    const Findings told = findingsToTell(sheets.findings);
     const QString question = QStringLiteral("この用紙には %1 件の問題があります。\n%2\n\nこのまま印刷しますか？")
-                                 .arg(sheets.findings.size())
-                                 .arg(findingsSummary(sheets.findings));
+                                 .arg(told.size())
+                                 .arg(findingsSummary(told));
     if (!services_.messages->ask(this, question, QStringLiteral("印刷"), MessageIcon::Question)) return;
   }
   PrintRequest request = job.request;

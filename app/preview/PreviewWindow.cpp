@@ -3,6 +3,7 @@
 #include "app/preview/PageView.h"
 #include "app/preview/PreviewJob.h"
 #include "job/ComposeSheets.h"
+#include "job/FindingsToTell.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -128,7 +129,7 @@ void PreviewWindow::refresh() {
 
   // The first finding, in red, names what to look at: 「問 3 が解答欄に重なっています（ほか 2 件）」.
   QString status = pagesSummary(view_->documents());
-  const QString findings = result.ok ? findingsSummary(result.findings) : QString();
+  const QString findings = result.ok ? findingsSummary(findingsToTell(result.findings)) : QString();
   if (!findings.isEmpty()) status += QStringLiteral("\u3000") + findings;
   // The note is about what the pages show: none without pages.
   if (const QString note = result.ok && source_.note ? source_.note() : QString(); !note.isEmpty())

@@ -1,11 +1,15 @@
 #include "data/readings/Edict.h"
 
+#include "data/readings/DictionaryFile.h"
+
 #include <QFile>
 
 #include <unicode/ucnv.h>
 
 #include <algorithm>
 #include <memory>
+
+#include <unistd.h>
 
 namespace quillet {
 namespace {
@@ -73,9 +77,12 @@ bool Edict::parseLine(const QString& line, EdictEntry* entry, bool* common) {
 }
 
 bool Edict::load(const QString& path, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    *error = packageMessage(path, QStringLiteral("を読めません"));
+  QString whyNot;
+  const int fd = openDictionaryFile(path, &whyNot);
+  QFile file;
+  if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (fd >= 0) ::close(fd);
+    *error = packageMessage(path, QStringLiteral("を読めません（%1）").arg(whyNot));
     return false;
   }
   if (file.size() > kMaxEdictBytes) {

@@ -1,11 +1,14 @@
 #include "data/readings/Kanjidic2.h"
 
+#include "data/readings/DictionaryFile.h"
 #include "data/readings/Kana.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
 
 #include <zlib.h>
+
+#include <unistd.h>
 
 namespace quillet {
 namespace {
@@ -14,16 +17,23 @@ namespace {
 // the environment from filling the memory.
 constexpr qsizetype kMaxUncompressedBytes = 256 << 20;
 
-QString missingMessage(const QString& path) {
-  return QStringLiteral("漢字の読みの辞書「%1」を読めません。Debian のパッケージ kanjidic-xml "
+QString unreadableMessage(const QString& path, const QString& why) {
+  return QStringLiteral("漢字の読みの辞書「%1」を読めません（%2）。Debian のパッケージ kanjidic-xml "
                         "を入れてください。")
-      .arg(path);
+      .arg(path, why);
 }
 
 bool readGzipFile(const QString& path, QByteArray* out, QString* error) {
-  gzFile file = gzopen(QFile::encodeName(path).constData(), "rb");
+  QString whyNot;
+  const int fd = openDictionaryFile(path, &whyNot);
+  if (fd < 0) {
+    *error = unreadableMessage(path, whyNot);
+    return false;
+  }
+  gzFile file = gzdopen(fd, "rb");
   if (!file) {
-    *error = missingMessage(path);
+    ::close(fd);
+    *error = unreadableMessage(path, QStringLiteral("メモリが足りません"));
     return false;
   }
   QByteArray bytes;

@@ -1,5 +1,6 @@
 #include "data/readings/MecabTagger.h"
 
+#include "data/readings/DictionaryFile.h"
 #include "data/readings/Kana.h"
 
 #include <QFile>
@@ -30,6 +31,17 @@ std::unique_ptr<MecabTagger> MecabTagger::open(QString* error) {
                             "を入れてください。")
                  .arg(folder);
     return nullptr;
+  }
+  // MeCab opens its files itself and would wait on a named pipe or map a
+  // device without end.
+  for (const char* name : {"dicrc", "sys.dic", "unk.dic", "matrix.bin", "matrix.def", "char.bin"}) {
+    const QString file = folder + QLatin1Char('/') + QLatin1String(name);
+    if (QString whyNot; !isRegularOrMissing(file, &whyNot)) {
+      *error = QStringLiteral("単語の読みの辞書「%1」を開けません（%2）。Debian のパッケージ "
+                              "mecab-ipadic-utf8 を入れ直してください。")
+                   .arg(file, whyNot);
+      return nullptr;
+    }
   }
   // No settings file: everything needed is on this line.
   const QByteArray arguments = "-r /dev/null -d " + QFile::encodeName(folder);

@@ -288,6 +288,22 @@ TEST_F(MainWindowCommandsTest, ASheetWithFindingsPrintsOnlyWhenTheUserSaysSoAske
   EXPECT_FALSE(f.output.received.empty());
 }
 
+// Template 0's answer copy is the worksheet again: the question counts each
+// of the worksheet's findings once.
+TEST_F(MainWindowCommandsTest, TheAnswerCopysRepeatedFindingsAreCountedOnce) {
+  QList<QByteArray> lines = sampleExerciseBytes().split('\n');
+  lines[0] = *cp932::encode(QString(200, QChar(u'漢'))) + "\r";  // far too long for the title box
+  addDataFile(QStringLiteral("a.dat"), lines.join('\n'));
+  ASSERT_TRUE(files()->selectFile(QStringLiteral("a.dat")));
+  control<QComboBox>("youshi")->setCurrentIndex(0);
+  control<QRadioButton>("Option2")->setChecked(true);  // answers: template 0's answer copy
+  f.messages.answer = false;
+  control<QAbstractButton>("insatsu1")->click();
+  ASSERT_EQ(f.messages.shown.size(), 1u);
+  EXPECT_TRUE(f.messages.shown[0].text.startsWith(QStringLiteral("この用紙には 1 件の問題があります。")))
+      << f.messages.shown[0].text.toStdString();
+}
+
 TEST_F(MainWindowCommandsTest, FontCommandSetsTheVerticalFontOnThePrinter) {
   f.fontToChoose = QFont(QStringLiteral("IPAMincho"), 14);
   f.fontToChoose->setBold(true);

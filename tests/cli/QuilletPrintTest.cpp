@@ -189,6 +189,38 @@ TEST_F(QuilletPrint, WritesEachFindingWithItsLineAndStrictFailsWritingNothing) {
   EXPECT_FALSE(QFileInfo::exists(pdf("strict.pdf")));
 }
 
+// Template 0's answer copy is the worksheet again: its findings are the
+// worksheet's, and each is said once.
+TEST_F(QuilletPrint, TheAnswerCopyDoesNotRepeatTheWorksheetsFindings) {
+  QList<QByteArray> lines = sampleExerciseBytes().split('\n');
+  lines[0] = *quillet::cp932::encode(QString(200, QChar(u'漢'))) + "\r";
+  const QString flawed = data.filePath(QStringLiteral("long.dat"));
+  writeAll(flawed, lines.join('\n'));
+  const QStringList answerCopy = {QStringLiteral("--template"), QStringLiteral("0"), QStringLiteral("--answers"),
+                                  QStringLiteral("print")};
+  const ProgramRun run = runQuilletPrint(answerCopy + QStringList{QStringLiteral("-o"), pdf(), flawed});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(pdfPageCount(pdf("w-2.pdf")), 1) << "the answer copy is printed";
+  EXPECT_EQ(run.err.count(QStringLiteral("タイトルが名前の欄に重なっています")), 1) << run.err.toStdString();
+  const ProgramRun strict =
+      runQuilletPrint(answerCopy + QStringList{QStringLiteral("--strict"), QStringLiteral("-o"), pdf("s.pdf"), flawed});
+  EXPECT_EQ(strict.exitCode, 1);
+  EXPECT_EQ(strict.err.count(QStringLiteral("タイトルが名前の欄に重なっています")), 1) << strict.err.toStdString();
+  EXPECT_TRUE(strict.err.contains(QStringLiteral("1 件の問題"))) << strict.err.toStdString();
+}
+
+// The stroke-order font draws the models only: named with --font, the sheet
+// prints in the default font and says so.
+TEST_F(QuilletPrint, TheStrokeOrderFontIsNoFontForTheSheet) {
+  const QString file = dataFile(23);
+  const ProgramRun run =
+      runQuilletPrint({QStringLiteral("--font"), QStringLiteral("KanjiStrokeOrders"), QStringLiteral("-o"), pdf(), file});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(QStringLiteral("警告: フォント「KanjiStrokeOrders」は筆順を示すお手本用のフォントです")))
+      << run.err.toStdString();
+  EXPECT_EQ(pdfPageCount(pdf()), 1);
+}
+
 TEST_F(QuilletPrint, ACharacterNoFontHasPrintsAsGetaAndIsReported) {
   QList<QByteArray> lines = sampleExerciseBytes().split('\n');
   // 0xF040: the first user-defined character of the code page (U+E000), in no font.

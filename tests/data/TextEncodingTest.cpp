@@ -202,3 +202,38 @@ TEST(TextEncoding, LineEnds) {
   for (const Case& c : cases)
     EXPECT_EQ(splitEncodedLines(c.bytes, TextEncoding::Cp932), c.lines) << c.bytes.toHex().constData();
 }
+
+namespace {
+
+// The DOS end-of-file mark after the last line is no character of the set:
+// neither a 〓 at the end of the last line nor a line of its own.
+TEST(TextEncoding, TheDosEndOfFileMarkAfterTheLastLineIsLeftOut) {
+  const QString sample = sampleText();
+  const QString withoutLastEnd = sample.chopped(2);
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"code page 932, after the last line end", sampleExerciseBytes() + "\x1A"},
+      {"code page 932, right after the last line", *cp932::encode(withoutLastEnd) + "\x1A"},
+      {"code page 932, twice", sampleExerciseBytes() + "\x1A\x1A"},
+      {"UTF-8", sample.toUtf8() + "\x1A"},
+      {"UTF-8 with its mark, right after the last line", "\xEF\xBB\xBF" + withoutLastEnd.toUtf8() + "\x1A"},
+      {"UTF-16 LE", utf16(sample, true) + QByteArray("\x1A\0", 2)},
+      {"UTF-16 BE, right after the last line", utf16(withoutLastEnd, false) + QByteArray("\0\x1A", 2)},
+  };
+  for (const Case& c : cases) {
+    QList<UnreadablePlace> places;
+    const KanjiDataFile file = KanjiDataFile::fromBytes(c.bytes);
+    EXPECT_EQ(file.lines.size(), kLinesPerSheet) << c.what;
+    EXPECT_EQ(file.displayText(&places), sample) << c.what;
+    EXPECT_TRUE(places.isEmpty()) << c.what;
+  }
+  // Inside the text it is a control character like any other.
+  QList<UnreadablePlace> places;
+  EXPECT_EQ(KanjiDataFile::fromBytes("a\x1A" "b\r\n").displayText(&places), QStringLiteral("a〓b\r\n"));
+  EXPECT_EQ(places.size(), 1);
+}
+
+}  // namespace

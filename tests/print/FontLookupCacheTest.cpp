@@ -5,6 +5,7 @@
 
 #include "data/UserCache.h"
 #include "print/FontLookupCache.h"
+#include "support/PrivateFonts.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ TEST(FontLookupCacheFile, ADamagedFileIsNoCache) {
   QByteArray flipped = whole;
   flipped[whole.size() / 2] = char(flipped[whole.size() / 2] ^ 0x20);
   QByteArray otherVersion = whole;
-  otherVersion.replace("quillet-font-lookups 1", "quillet-font-lookups 9");
+  otherVersion.insert(whole.indexOf('\n'), "9");  // a later version of the format
   const struct {
     const char* what;
     QByteArray bytes;
@@ -88,74 +89,39 @@ TEST(FontLookupCacheFile, AChangedFileOrEnvironmentMakesItStale) {
   EXPECT_FALSE(stillCurrent(lookups)) << "a folder that was not there";
 }
 
-// A private font set-up in a temporary folder. fontconfig reads only its
-// fonts.conf, which lists the folders in fonts/ and keeps its caches in
-// fc-cache/; the program's cache goes to cache/quillet.
+// The program's font loading run again and again in a private font set-up
+// (support/PrivateFonts.h).
 class FontCacheRuns : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* font : {kMincho, kGothic})
       if (!QFile::exists(QString::fromLatin1(font))) GTEST_SKIP() << font << " is not installed";
-    ASSERT_TRUE(dir_.isValid());
-    // The configuration has a folder of its own: the program notes the
-    // folders configuration files are in, and the temporary folder changes
-    // as the test goes.
-    for (const char* sub : {"config", "fonts/a", "fonts/b", "home", "fc-cache"}) ASSERT_TRUE(QDir(dir_.path()).mkpath(QString::fromLatin1(sub)));
-    writeConfig({QStringLiteral("fonts/a")});
+    ASSERT_TRUE(fonts_.isValid());
     addFont(kMincho, QStringLiteral("fonts/a/mincho.ttf"));
   }
 
   static constexpr const char* kMincho = "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf";
   static constexpr const char* kGothic = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
-  QString path(const QString& relative) const { return dir_.filePath(relative); }
-
-  void writeConfig(const QStringList& folders) {
-    QByteArray config = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
-    for (const QString& folder : folders) config += "<dir>" + path(folder).toUtf8() + "</dir>\n";
-    config += "<cachedir>" + path(QStringLiteral("fc-cache")).toUtf8() + "</cachedir>\n</fontconfig>\n";
-    writeAll(path(QStringLiteral("config/fonts.conf")), config);
-    backdate(QStringLiteral("config/fonts.conf"));
-    backdate(QStringLiteral("config"));
-  }
-
-  void addFont(const char* font, const QString& as) {
-    ASSERT_TRUE(QFile::copy(QString::fromLatin1(font), path(as)));
-    backdate(as);
-    backdate(QFileInfo(as).path());
-  }
-
-  void removeFont(const QString& relative) {
-    ASSERT_TRUE(QFile::remove(path(relative)));
-    backdate(QFileInfo(relative).path());
-  }
-
-  // Files changed by the test get times well in the past, each change its
-  // own: the program keeps no answers that depend on a file changed while
-  // it looked (or a moment before), and a test must not wait for the clock.
-  void backdate(const QString& relative) {
-    static long step = 0;
-    const timespec past{1600000000 + 1000 * ++step, 0};
-    const timespec times[2] = {past, past};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path(relative)).constData(), times, 0), 0) << relative.toStdString();
-  }
+  QString path(const QString& relative) const { return fonts_.path(relative); }
+  void writeConfig(const QStringList& folders) { fonts_.writeConfig(folders); }
+  void addFont(const char* font, const QString& as) { ASSERT_TRUE(fonts_.addFont(QString::fromLatin1(font), as)); }
+  void removeFont(const QString& relative) { ASSERT_TRUE(fonts_.removeFont(relative)); }
+  void backdate(const QString& relative) { ASSERT_TRUE(fonts_.backdate(relative)) << relative.toStdString(); }
 
   struct Probe {
     QString family;
     bool fontconfigLoaded = false;
     bool ok = false;
+    QStringList drawnIn;  // the family of each character of the text asked for
   };
 
-  QProcess* startProbe() const {
+  QProcess* startProbe(const QString& text = {}) const {
     auto* process = new QProcess;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("FONTCONFIG_FILE"), path(QStringLiteral("config/fonts.conf")));
-    env.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), path(cacheHome_));
-    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-    env.remove(QStringLiteral("XDG_DATA_HOME"));
-    process->setProcessEnvironment(env);
-    process->start(QStringLiteral(QUILLET_FONT_PROBE), {QStringLiteral("@ＭＳゴシック")});
+    process->setProcessEnvironment(fonts_.environment());
+    QStringList arguments{QStringLiteral("@ＭＳゴシック")};
+    if (!text.isEmpty()) arguments << text;
+    process->start(QStringLiteral(QUILLET_FONT_PROBE), arguments);
     return process;
   }
 
@@ -166,11 +132,12 @@ class FontCacheRuns : public ::testing::Test {
     const QStringList fields = QString::fromUtf8(process->readAllStandardOutput()).trimmed().split(QLatin1Char('\t'));
     probe.family = fields.value(0);
     probe.fontconfigLoaded = fields.value(1) == QStringLiteral("1");
+    if (!fields.value(2).isEmpty()) probe.drawnIn = fields.value(2).split(QLatin1Char(','));
     delete process;
     return probe;
   }
 
-  Probe run() const { return finish(startProbe()); }
+  Probe run(const QString& text = {}) const { return finish(startProbe(text)); }
 
   // Runs until the answers are kept: the first run after a change lets
   // fontconfig rebuild its own cache, whose folder is then backdated too.
@@ -185,8 +152,7 @@ class FontCacheRuns : public ::testing::Test {
     return QDir(path(QStringLiteral("cache/quillet/drawing-fonts"))).entryList(QDir::Files);
   }
 
-  QTemporaryDir dir_;
-  QString cacheHome_ = QStringLiteral("cache");
+  PrivateFonts fonts_;
 };
 
 TEST_F(FontCacheRuns, AWarmStartOpensTheFontWithoutFontconfig) {
@@ -263,7 +229,7 @@ TEST_F(FontCacheRuns, ADamagedCacheIsIgnoredAndBuiltAgain) {
 
 TEST_F(FontCacheRuns, ACacheFolderThatCannotBeMadeOnlyCostsTheCache) {
   writeAll(path(QStringLiteral("not-a-folder")), "a file where the cache folder would be");
-  cacheHome_ = QStringLiteral("not-a-folder");
+  fonts_.cacheHome = QStringLiteral("not-a-folder");
   for (int i = 0; i < 2; ++i) {
     const Probe probe = run();
     EXPECT_TRUE(probe.ok);
@@ -292,6 +258,32 @@ TEST_F(FontCacheRuns, ProcessesBuildingTheCacheAtOnceLeaveOneWholeCache) {
     EXPECT_FALSE(warm.fontconfigLoaded);
     EXPECT_EQ(warm.family, QStringLiteral("IPAMincho"));
   }
+}
+
+// A character no loaded font has is looked for only in the fonts that have
+// it, by their character sets: an emoji no font has loads no other font,
+// Hebrew, Arabic and an emoji DejaVu has load that one font, and the answers
+// are kept for the next start.
+TEST_F(FontCacheRuns, AMissingCharacterLoadsOnlyAFontThatHasIt) {
+  // Hebrew and Arabic are in DejaVu Sans, not in the Japanese fonts.
+  const char* dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (!QFile::exists(QString::fromLatin1(dejaVu))) GTEST_SKIP() << dejaVu << " is not installed";
+  addFont(kGothic, QStringLiteral("fonts/a/gothic.ttf"));
+  addFont(dejaVu, QStringLiteral("fonts/a/dejavu.ttf"));
+  settle();
+  const QString emoji = QStringLiteral("🍣");  // in no font installed here
+  for (int start = 0; start < 2; ++start) {
+    const Probe cold = run(QStringLiteral("山") + emoji);
+    EXPECT_TRUE(cold.ok);
+    EXPECT_EQ(cold.drawnIn, QStringList({QStringLiteral("IPAGothic"), QStringLiteral("(none)")}));
+    EXPECT_EQ(drawingFonts().size(), 1) << "start " << start << ": only the gothic is loaded";
+  }
+  EXPECT_FALSE(run(emoji).fontconfigLoaded) << "the answer is kept";
+  const Probe hebrewAndArabic = run(QStringLiteral("山שب😀"));
+  EXPECT_EQ(hebrewAndArabic.drawnIn, QStringList({QStringLiteral("IPAGothic"), QStringLiteral("DejaVu Sans"),
+                                                  QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans")}));
+  EXPECT_EQ(drawingFonts().size(), 2) << "the gothic and DejaVu Sans, not the mincho";
+  EXPECT_FALSE(run(QStringLiteral("山שب😀")).fontconfigLoaded) << "the answers are kept";
 }
 
 }  // namespace

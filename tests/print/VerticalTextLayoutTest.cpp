@@ -124,7 +124,8 @@ TEST_F(VerticalLayoutTest, SidewaysTextIsCentredOnTheEmBox) {
 }
 
 TEST_F(VerticalLayoutTest, CharactersNoFontHasStandAsGetaMarksInTheirSquares) {
-  const ColumnLayout layout = layOut(QStringLiteral("漢😀字\U0010FFFD"));
+  // Private-use characters, in no font (an emoji may be: DejaVu Sans has some).
+  const ColumnLayout layout = layOut(QStringLiteral("漢\uE000字\U0010FFFD"));
   EXPECT_EQ(layout.codePoints, std::u32string(U"漢〓字〓"));
   EXPECT_EQ(glyphCount(layout), 4);
   EXPECT_DOUBLE_EQ(layout.length, 4 * kEmUnits);
@@ -132,8 +133,8 @@ TEST_F(VerticalLayoutTest, CharactersNoFontHasStandAsGetaMarksInTheirSquares) {
 
 // Each code point's place along the column, for marks set beside it later.
 TEST_F(VerticalLayoutTest, EveryCodePointKnowsItsExtentAlongTheColumn) {
-  const ColumnLayout layout = layOut(QStringLiteral("漢\tA1か\u3099😀"));
-  EXPECT_EQ(layout.codePoints, std::u32string(U"漢A1か\u3099〓")) << "the tab is not set, the emoji no font has is 〓";
+  const ColumnLayout layout = layOut(QStringLiteral("漢\tA1か\u3099\uE000"));
+  EXPECT_EQ(layout.codePoints, std::u32string(U"漢A1か\u3099〓")) << "the tab is not set, the character no font has is 〓";
   ASSERT_EQ(layout.extents.size(), layout.codePoints.size());
   const struct {
     double start, end;

@@ -199,7 +199,8 @@ TEST_F(VerticalTextRasterTest, TextTakesItsColour) {
 
 // A character no font has prints as the geta mark, as 〓 itself does.
 TEST_F(VerticalTextRasterTest, ACharacterNoFontHasPrintsAsTheGetaMark) {
-  const QImage missing = paint(textAt(QStringLiteral("漢😀字"), 10, 12));
+  // U+10FFFD, private use: in no font (an emoji may be, DejaVu Sans has some).
+  const QImage missing = paint(textAt(QStringLiteral("漢\U0010FFFD字"), 10, 12));
   const QImage geta = paint(textAt(QStringLiteral("漢〓字"), 10, 12));
   const QRectF square(10 + kEm + 0.05, 12, kEm - 0.1, kEm);
   EXPECT_GT(inkIn(missing, square), 0);
