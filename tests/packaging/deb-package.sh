@@ -34,6 +34,15 @@ usr/share/quillet/examples/grade2-writing.dat
 usr/share/quillet/examples/grade3-kanji.dat
 usr/share/quillet/examples/grade5-kanji.dat
 usr/share/quillet/quillet.chm
+usr/share/quillet/wordbank/deny.txt
+usr/share/quillet/wordbank/grade1.tsv
+usr/share/quillet/wordbank/grade2.tsv
+usr/share/quillet/wordbank/grade3.tsv
+usr/share/quillet/wordbank/grade4.tsv
+usr/share/quillet/wordbank/grade5.tsv
+usr/share/quillet/wordbank/grade6.tsv
+usr/share/quillet/wordbank/mecab-exceptions.tsv
+usr/share/quillet/wordbank/okurigana-exceptions.tsv
 LIST
 diff -u "$out/expected" "$out/files"
 
