@@ -212,6 +212,7 @@ SetRunResult runSetRetest(const SetOptions& options) {
   const SetOutput output = setOutputOf(options, inputs);
   if (outputRefused(output, &result)) return result;
   const MadeRetest made = makeRetest(sources);
+  result.err << made.notes;
   if (made.lines.isEmpty()) {
     result.err << made.error;
     return result;

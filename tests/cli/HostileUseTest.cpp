@@ -100,7 +100,7 @@ TEST(NeverOverASet, OutputsOntoSetsWorkingCopiesAndOtherFilesAreRefused) {
     writeAll(at("other-set.dat"), sampleExerciseBytes());
     writeAll(at("notes.pdf"), sample().toUtf8());
     writeAll(at("new-2.pdf"), sampleExerciseBytes());
-    writeAll(at("old.pdf"), "%PDF-1.4 last week's sheet");
+    writeAll(at("old.pdf"), "%PDF-1.4 last week's sheet\n%%EOF\n");
     writeAll(at("empty.pdf"), {});
     QDir(dir.path()).mkpath(QStringLiteral("sub"));
     QDir(dir.path()).mkpath(QStringLiteral("new"));
