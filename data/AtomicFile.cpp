@@ -50,7 +50,7 @@ int moveIntoFreeName(const QByteArray& temporary, const QByteArray& path) {
 
 }  // namespace
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error, ExistingFile existing) {
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error, ExistingFile atTarget) {
   const QFileInfo target(path);
   // Made with mkstemp on the name's own bytes: QTemporaryFile would pass the
   // folder through QFile::encodeName, which loses bytes that are not UTF-8.
@@ -94,7 +94,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     return false;
   }
   temp.fd = -1;
-  if (existing == ExistingFile::Keep) {
+  if (atTarget == ExistingFile::Keep) {
     if (const int failure = moveIntoFreeName(tempName, encodeFileName(path)); failure != 0) {
       if (error) *error = failure == EEXIST ? nameTakenMessage(path) : cannotWrite(path, systemError(failure));
       return false;

@@ -59,7 +59,7 @@ struct JobFile {
   std::function<bool(JobFileSink& sink, QString* error)> produce = nullptr;
   // The output this file is a document of, when it is not the first
   // ("sheet.pdf" for "sheet-2.pdf"); empty for a file that is its own output.
-  QString output;
+  QString output = {};
 };
 
 // True when both paths name the same existing file (same device and inode,

@@ -296,6 +296,9 @@ TEST(JobFiles, ProducedFilesAreMadeInOrderAndAFailedOneFailsTheJob) {
 
 namespace {
 
+// A small PDF that says what it is.
+QByteArray pdf(const QByteArray& what) { return "%PDF-1.4 " + what + "\n%%EOF\n"; }
+
 // The documents of one output, as PdfFileOutput hands them over.
 std::vector<JobFile> documentsOf(const QString& output, const QList<QByteArray>& contents) {
   std::vector<JobFile> files;
@@ -303,7 +306,7 @@ std::vector<JobFile> documentsOf(const QString& output, const QList<QByteArray>&
     const QString suffix = i == 0 ? QString() : QStringLiteral("-%1").arg(i + 1);
     QString path = output;
     path.insert(path.lastIndexOf(u'.'), suffix);
-    files.push_back({path, contents[i], nullptr, output});
+    files.push_back({path, pdf(contents[i]), nullptr, output});
   }
   return files;
 }
@@ -322,15 +325,15 @@ TEST(JobFiles, TheFilesOfAnOutputAlwaysComeFromOneRun) {
   const QString out = dir.filePath(QStringLiteral("OUT.pdf"));
   QString error;
   ASSERT_TRUE(JobFileWriter().write(documentsOf(out, {"A sheet", "A answers"}), &error)) << error.toStdString();
-  EXPECT_EQ(readAll(dir.filePath(QStringLiteral("OUT-2.pdf"))), "A answers");
+  EXPECT_EQ(readAll(dir.filePath(QStringLiteral("OUT-2.pdf"))), pdf("A answers"));
   ASSERT_TRUE(JobFileWriter().write(documentsOf(out, {"B sheet"}), &error)) << error.toStdString();
-  EXPECT_EQ(readAll(out), "B sheet");
+  EXPECT_EQ(readAll(out), pdf("B sheet"));
   EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("OUT.pdf")}) << "the stale answers and the record gone";
 
   // Three documents, then two: only the third goes.
   ASSERT_TRUE(JobFileWriter().write(documentsOf(out, {"C1", "C2", "C3"}), &error));
   ASSERT_TRUE(JobFileWriter().write(documentsOf(out, {"D1", "D2"}), &error));
-  EXPECT_EQ(readAll(dir.filePath(QStringLiteral("OUT-2.pdf"))), "D2");
+  EXPECT_EQ(readAll(dir.filePath(QStringLiteral("OUT-2.pdf"))), pdf("D2"));
   EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("OUT-3.pdf"))));
 
   // A second document changed since its job (the teacher's own copy put there)
@@ -342,9 +345,9 @@ TEST(JobFiles, TheFilesOfAnOutputAlwaysComeFromOneRun) {
   // One PDF per data file (--each): "a-2.pdf" is the sheet of "a-2.dat", an
   // output of its own, and a later job on "a.pdf" leaves it.
   const QString a = dir.filePath(QStringLiteral("a.pdf")), a2 = dir.filePath(QStringLiteral("a-2.pdf"));
-  ASSERT_TRUE(JobFileWriter().write({{a, "sheet of a.dat"}, {a2, "sheet of a-2.dat"}}, &error));
+  ASSERT_TRUE(JobFileWriter().write({{a, pdf("sheet of a.dat")}, {a2, pdf("sheet of a-2.dat")}}, &error));
   ASSERT_TRUE(JobFileWriter().write(documentsOf(a, {"a again"}), &error));
-  EXPECT_EQ(readAll(a2), "sheet of a-2.dat");
+  EXPECT_EQ(readAll(a2), pdf("sheet of a-2.dat"));
 }
 
 // A job killed between two renames (here by a fault injected after the
@@ -373,13 +376,13 @@ TEST(JobFiles, AJobKilledBetweenItsRenamesLeavesOneRunsFilesAndTheNextClearsUp) 
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the job was not stopped between its renames";
 
-  EXPECT_EQ(readAll(out), "B sheet");
+  EXPECT_EQ(readAll(out), pdf("B sheet"));
   EXPECT_FALSE(QFileInfo::exists(second)) << "A's answers must not stand beside B's sheet";
   EXPECT_GT(entries(dir.path()).size(), 2) << "the killed job leaves its lock, record and leftovers";
 
   ASSERT_TRUE(JobFileWriter().write(documentsOf(out, {"C sheet", "C answers"}), &error)) << error.toStdString();
-  EXPECT_EQ(readAll(out), "C sheet");
-  EXPECT_EQ(readAll(second), "C answers");
+  EXPECT_EQ(readAll(out), pdf("C sheet"));
+  EXPECT_EQ(readAll(second), pdf("C answers"));
   QStringList hidden = entries(dir.path());
   hidden.removeAll(QStringLiteral("OUT.pdf"));
   hidden.removeAll(QStringLiteral("OUT-2.pdf"));
