@@ -120,7 +120,8 @@ mode_t modeForNewFile() {
 // listed in the job's record (when it has one) so that a kill leaves it
 // findable; -1 with errno when the folder takes no file.
 int makeLeftover(const QByteArray& target, JobRecord* record, QByteArray* name) {
-  *name = folderOf(target) + "/." + target.mid(target.lastIndexOf('/') + 1) + ".XXXXXX";
+  const qsizetype slash = target.lastIndexOf('/');
+  *name = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
   const int fd = ::mkstemp(name->data());
   if (fd >= 0 && record && name->startsWith(record->folder()))
     record->noteLeftover(name->mid(record->folder().size()));
@@ -254,6 +255,9 @@ bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
     const std::optional<QByteArray> reached = followLinks(name, &errorNumber);
     if (!reached) return fail(cannotWrite(file.path, systemErrorText(errorNumber)));
     planned.target = name;
+    // The working copy, by its name or a link's, is said to be one.
+    if (isWorkingCopyName(name) || isWorkingCopyName(*reached))
+      return fail(outputRefusal(file.path, *reached, nonPdf_, nonPdfAdvice_));
     for (const QString& kept : std::as_const(protected_)) {
       if (sameInode(name, encodeFileName(kept)))
         return fail(QStringLiteral("出力先「%1」は「%2」と同じファイルです。別のファイル名を指定して下さい。"
@@ -355,8 +359,8 @@ bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
     for (const RecordedFile& earlier : record->files()) {
       const QByteArray path = record->folder() + earlier.name;
       const bool outputAgain = std::any_of(outputs.begin(), outputs.end(), [&](const QByteArray& output) {
-        return output.mid(output.lastIndexOf('/') + 1) == earlier.output &&
-               folderOf(output) + '/' == record->folder();
+        const qsizetype slash = output.lastIndexOf('/');
+        return output.mid(slash + 1) == earlier.output && output.left(slash + 1) == record->folder();
       });
       if (outputAgain && !targets.contains(path) && stillAsRecorded(path, earlier)) toMove << path;
     }

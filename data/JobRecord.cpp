@@ -54,7 +54,7 @@ bool stillAsRecorded(const QByteArray& path, const RecordedFile& file) {
 
 JobRecord::JobRecord(const QByteArray& firstOutput) {
   const qsizetype slash = firstOutput.lastIndexOf('/');
-  folder_ = slash < 0 ? QByteArray("./") : firstOutput.left(slash + 1);
+  folder_ = firstOutput.left(slash + 1);  // empty for a name in the current folder
   path_ = folder_ + '.' + firstOutput.mid(slash + 1) + ".files";
 }
 

@@ -53,7 +53,8 @@ class JobRecord {
   // A failed job: the last job's files stay recorded, its own leftovers gone.
   void abandon();
 
-  // The folder part of the record's path, with a trailing slash.
+  // The folder part of the record's path, with a trailing slash; empty for
+  // the current folder.
   const QByteArray& folder() const { return folder_; }
   const QByteArray& path() const { return path_; }
 

@@ -28,7 +28,7 @@ struct MadeRetest {
   QStringList lines;  // the 23 lines
   TextEncoding encoding = TextEncoding::Cp932;  // the first file's
   QString error;      // when the retest cannot be made: names the file
-  QStringList notes;  // blank questions taken to make up ten, said so
+  QStringList notes = {};  // blank questions taken to make up ten, said so
 };
 
 // Reads the files (each once, however often it is named) and puts the
