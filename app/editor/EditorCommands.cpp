@@ -60,7 +60,9 @@ void EditorWindow::saveCommand() {
   if (!messages_.ask(this, QStringLiteral("データを保存しますか？"), QString(), MessageIcon::None)) return;
   // Another set under the typed name is replaced only when the teacher says so.
   const QString target = fullPath(folder, fileName);
-  const bool otherSet = dataSaveTarget(folder, fileName).verdict == SetOutputVerdict::Taken &&
+  // (A text that cannot be saved at all is said so first, without it.)
+  const bool otherSet = editorTextBytes(editBox_->toPlainText(), nullptr, textEncoding_) &&
+                        dataSaveTarget(folder, fileName).verdict == SetOutputVerdict::Taken &&
                         !(QFileInfo(target).absoluteFilePath() == QFileInfo(loadedPath_).absoluteFilePath() &&
                           !QFileInfo(target).isSymLink());
   if (otherSet && !messages_.ask(this,

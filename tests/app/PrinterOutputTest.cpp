@@ -441,7 +441,7 @@ TEST_F(PrinterOutputToFileTest, AFailedJobLeavesTheFilesThatWereThereAlone) {
     }
     const QString first = folder + QStringLiteral("/sheet.pdf");
     test::writeAll(first, "%PDF-1.4 the user's earlier sheet\n%%EOF\n");
-    if (c.fullDisk) disk->fill(4096 + 512);  // one page of room: one file, not two
+    if (c.fullDisk) disk->fill(2 * 4096 + 512);  // room for the job's record and one file, not two
     else ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("sheet-2.pdf")));
     printer_->setOutputFileName(first);
     PrinterOutput output(*printer_);

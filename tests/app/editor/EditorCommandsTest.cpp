@@ -338,8 +338,9 @@ TEST_F(EditorCommandsTest, SaveNeverWritesTheWorkingCopyAndAsksBeforeReplacingAn
         EXPECT_FALSE(QFileInfo(target).isSymLink());
         EXPECT_EQ(readAll(target), numberedLines(23));
       }
-      if (QByteArray(c.name) != "other.dat" || !written)
+      if (QByteArray(c.name) != "other.dat" || !written) {
         EXPECT_EQ(readAll(g.path(QStringLiteral("other.dat"))), other) << "a link's target stays as it was";
+      }
     }
   }
 }
