@@ -4,6 +4,7 @@
 #include "data/FileNameBytes.h"
 #include "data/FilePaths.h"
 #include "data/SystemErrors.h"
+#include "data/UserFolders.h"
 
 #include <QCryptographicHash>
 
@@ -16,23 +17,6 @@
 namespace quillet {
 namespace {
 
-QByteArray stateHome() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  // The XDG rule: a relative XDG_STATE_HOME is ignored.
-  if (state && state[0] == '/') return QByteArray(state) + "/quillet";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return QByteArray(home) + "/.local/state/quillet";
-  return {};
-}
-
-bool makeFolders(const QByteArray& path) {
-  if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST) return true;
-  if (errno != ENOENT) return false;
-  const qsizetype slash = path.lastIndexOf('/');
-  if (slash <= 0 || !makeFolders(path.left(slash))) return false;
-  return ::mkdir(path.constData(), 0700) == 0 || errno == EEXIST;
-}
-
 // A folder that takes no new file: read-only, or not the user's to write.
 bool cannotTakeFiles(const QString& folder) {
   return ::access(encodeFileName(folder).constData(), W_OK | X_OK) != 0 && errno != ENOENT;
@@ -41,7 +25,7 @@ bool cannotTakeFiles(const QString& folder) {
 }  // namespace
 
 QString stateWorkingCopyFolder(const QString& folder) {
-  const QByteArray home = stateHome();
+  const QByteArray home = userFolder("XDG_STATE_HOME", ".local/state");
   if (home.isEmpty()) return {};
   // The same folder reached by another name (a link, "..") shares one copy.
   char resolved[PATH_MAX];
@@ -62,8 +46,8 @@ QString workingCopyPath(const QString& folder) {
 bool writeWorkingCopy(const QString& folder, const QByteArray& bytes, QString* error) {
   const QString beside = fullPath(folder, QString::fromLatin1(kWorkingCopyName));
   if (!cannotTakeFiles(folder)) return writeFileAtomically(beside, bytes, error);
-  const QString state = stateWorkingCopyFolder(folder);
   const int besideError = errno;
+  const QString state = stateWorkingCopyFolder(folder);
   auto neither = [&](const QString& reason) {
     if (error)
       *error = QStringLiteral("作業用ファイル（%1）を、データのフォルダ「%2」にも、「%3」にも書き込めません（%4）。")
@@ -74,7 +58,7 @@ bool writeWorkingCopy(const QString& folder, const QByteArray& bytes, QString* e
     return false;
   };
   if (state.isEmpty()) return neither(systemErrorText(besideError));
-  if (!makeFolders(encodeFileName(state))) return neither(systemErrorText(errno));
+  if (!makeUserFolders(encodeFileName(state))) return neither(systemErrorText(errno));
   QString stateError;
   if (!writeFileAtomically(fullPath(state, QString::fromLatin1(kWorkingCopyName)), bytes, &stateError))
     return neither(stateError);
