@@ -24,6 +24,12 @@ bool plainName(const QByteArray& name) {
   return !name.isEmpty() && !name.contains('/') && name != "." && name != "..";
 }
 
+// A name the job made for itself, ".NAME.XXXXXX" (mkstemp's six characters):
+// only such names are ever removed as a killed job's leftovers.
+bool leftoverName(const QByteArray& name) {
+  return plainName(name) && name.startsWith('.') && name.size() > 8 && name[name.size() - 7] == '.';
+}
+
 QByteArray readRecord(const QByteArray& path) {
   // Never through a link: the record is ours, a link there is not.
   const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK);
@@ -63,7 +69,7 @@ bool JobRecord::begin() {
   // finished, "leftover\tNAME" of one that did not.
   for (const QByteArray& line : readRecord(path_).split('\n')) {
     const QList<QByteArray> fields = line.split('\t');
-    if (fields.size() == 2 && fields[0] == "leftover" && plainName(fields[1]) && fields[1].startsWith('.')) {
+    if (fields.size() == 2 && fields[0] == "leftover" && leftoverName(fields[1])) {
       ::unlink((folder_ + fields[1]).constData());
     } else if (fields.size() == 7 && fields[0] == "file" && plainName(fields[1]) && plainName(fields[2])) {
       RecordedFile file{fields[1], fields[2], dev_t(fields[3].toULongLong()), ino_t(fields[4].toULongLong()),
