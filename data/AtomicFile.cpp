@@ -31,7 +31,26 @@ QString cannotWriteMessage(const QString& path, const QString& reason) {
   return QStringLiteral("「%1」に書き込めません（%2）。").arg(path, reason);
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+QString nameTakenMessage(const QString& path) {
+  return QStringLiteral("「%1」はもうあります。").arg(displayFileName(path));
+}
+
+namespace {
+
+// Moves the finished temporary file to path only when no file is there, in
+// one step: renameat2 where the file system knows it, else a hard link
+// (which fails on an existing name too) and the temporary removed.
+int moveIntoFreeName(const QByteArray& temporary, const QByteArray& path) {
+  if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, path.constData(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  if (::link(temporary.constData(), path.constData()) != 0) return errno;
+  ::unlink(temporary.constData());
+  return 0;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error, ExistingFile atTarget) {
   const QFileInfo target(path);
   // Made with mkstemp on the name's own bytes: QTemporaryFile would pass the
   // folder through QFile::encodeName, which loses bytes that are not UTF-8.
@@ -75,7 +94,12 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     return false;
   }
   temp.fd = -1;
-  if (::rename(tempName.constData(), encodeFileName(path).constData()) != 0) {
+  if (atTarget == ExistingFile::Keep) {
+    if (const int failure = moveIntoFreeName(tempName, encodeFileName(path)); failure != 0) {
+      if (error) *error = failure == EEXIST ? nameTakenMessage(path) : cannotWrite(path, systemError(failure));
+      return false;
+    }
+  } else if (::rename(tempName.constData(), encodeFileName(path).constData()) != 0) {
     if (error) *error = cannotWrite(path, systemError(errno));
     return false;
   }

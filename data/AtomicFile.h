@@ -11,7 +11,15 @@ namespace quillet {
 // over the target. A symbolic link at the target is replaced, never followed.
 // An existing regular file keeps its permission bits. On failure the target
 // is unchanged, no temporary file is left, and *error says why.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+// With ExistingFile::Keep the file is only made, never replaced: a file that
+// appeared at path meanwhile (another program's, a second click) stays, and
+// the write fails saying the name is taken.
+enum class ExistingFile { Replace, Keep };
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error,
+                         ExistingFile existing = ExistingFile::Replace);
+
+// The message of a write refused because the name is taken.
+QString nameTakenMessage(const QString& path);
 
 // The message of every failed write: "「path」に書き込めません（reason）。"
 QString cannotWriteMessage(const QString& path, const QString& reason);

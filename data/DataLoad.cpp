@@ -1,9 +1,9 @@
 #include "data/DataLoad.h"
 
-#include "data/AtomicFile.h"
 #include "data/FileNameBytes.h"
 #include "data/FilePaths.h"
 #include "data/KanjiDataFile.h"
+#include "data/WorkingCopyPlace.h"
 
 #include <QFile>
 
@@ -13,9 +13,7 @@ namespace {
 bool loadOnce(const QString& folder, LoadResult* result) {
   KanjiDataFile data;
   if (!readKanjiDataFile(result->fullPath, &data, &result->error)) return false;
-  if (!writeFileAtomically(fullPath(folder, QString::fromLatin1(kWorkingCopyName)),
-                           data.workingCopyBytes(), &result->error))
-    return false;
+  if (!writeWorkingCopy(folder, data.workingCopyBytes(), &result->error)) return false;
   result->exercise = Exercise::fromDataFile(data, result->fullPath);
   result->displayText = result->exercise.displayText();
   result->encoding = data.encoding;

@@ -1,6 +1,7 @@
 #pragma once
 // Loading an exercise file: the scratch file is removed and the working copy
-// "quil.da1" is written beside the data.
+// "quil.da1" is written beside the data (or, when its folder cannot be
+// written, in the user's state folder: see WorkingCopyPlace.h).
 
 #include "data/Exercise.h"
 #include "data/TextEncoding.h"

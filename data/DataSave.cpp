@@ -1,10 +1,6 @@
 #include "data/DataSave.h"
 
-#include "data/AtomicFile.h"
-#include "data/FileNameBytes.h"
 #include "data/FilePaths.h"
-
-#include <sys/stat.h>
 
 namespace quillet {
 namespace {
@@ -56,7 +52,19 @@ UnencodableCharacter describeCharacter(QStringView text, qsizetype index) {
   return c;
 }
 
+// The editor asks before every save, so a file there may be replaced.
+SetOutput dataSaveOutput(const QString& folder, const QString& fileName) {
+  SetOutput output;
+  output.path = fullPath(folder, fileName);
+  output.existing = ExistingSet::Replace;
+  return output;
+}
+
 }  // namespace
+
+SetOutputPlan dataSaveTarget(const QString& folder, const QString& fileName) {
+  return planSetOutput(dataSaveOutput(folder, fileName));
+}
 
 std::optional<QByteArray> editorTextBytes(QStringView text, UnencodableCharacter* problem,
                                           TextEncoding encoding) {
@@ -96,13 +104,7 @@ SaveResult saveDataFile(const QString& folder, const QString& fileName, QStringV
     result.error = QStringLiteral("ファイル名がありません。");
     return result;
   }
-  const QString path = fullPath(folder, fileName);
-  struct stat info {};
-  if (::stat(encodeFileName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    result.error = QStringLiteral("「%1」はフォルダです。").arg(displayFileName(path));
-    return result;
-  }
-  if (!writeFileAtomically(path, *bytes, &result.error)) return result;
+  if (!writeSetFile(dataSaveOutput(folder, fileName), *bytes, &result.error)) return result;
   result.status = SaveStatus::Saved;
   return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Saving the data editor's text as an exercise file.
 
+#include "data/SetOutput.h"
 #include "data/TextEncoding.h"
 
 #include <QByteArray>
@@ -39,10 +40,15 @@ struct SaveResult {
   QString error;                     // why the write failed, for the user
 };
 
+// What a save to fileName in folder would meet (data/SetOutput.h): a file
+// there is Taken, the working copy's name or a folder Refused.
+SetOutputPlan dataSaveTarget(const QString& folder, const QString& fileName);
+
 // Writes the editor's text to fileName in folder. The name is used as typed
 // (no extension added, no folder part removed). The file is replaced in one
-// step: when anything fails, an existing file keeps its old content and
-// nothing else is written.
+// step (a link there is replaced, not written through): when anything
+// fails, an existing file keeps its old content and nothing else is
+// written. Never the window's working copy, nor a folder or a device.
 SaveResult saveDataFile(const QString& folder, const QString& fileName, QStringView text,
                         TextEncoding encoding = TextEncoding::Cp932);
 

@@ -4,6 +4,7 @@
 #include "data/Descriptors.h"
 #include "data/FileNameBytes.h"
 #include "data/JobLock.h"
+#include "data/JobRecord.h"
 #include "data/SystemErrors.h"
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -114,11 +116,21 @@ mode_t modeForNewFile() {
 
 // Writes the file to a temporary name in its folder, making its bytes there
 // when it is produced.
-Failure writeTemporary(PlannedFile& file) {
-  const QByteArray folder = folderOf(file.target);
-  const QByteArray base = file.target.mid(file.target.lastIndexOf('/') + 1);
-  QByteArray name = folder + "/." + base + ".XXXXXX";
-  const int fd = ::mkstemp(name.data());
+// A fresh name ".BASE.XXXXXX" beside target, made as an empty file and
+// listed in the job's record (when it has one) so that a kill leaves it
+// findable; -1 with errno when the folder takes no file.
+int makeLeftover(const QByteArray& target, JobRecord* record, QByteArray* name) {
+  const qsizetype slash = target.lastIndexOf('/');
+  *name = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
+  const int fd = ::mkstemp(name->data());
+  if (fd >= 0 && record && name->startsWith(record->folder()))
+    record->noteLeftover(name->mid(record->folder().size()));
+  return fd;
+}
+
+Failure writeTemporary(PlannedFile& file, JobRecord* record) {
+  QByteArray name;
+  const int fd = makeLeftover(file.target, record, &name);
   if (fd < 0) return {errno, {}, true};
   // A file being replaced keeps its permission bits.
   struct stat existing {};
@@ -196,6 +208,26 @@ bool isSameFile(const QString& a, const QString& b) {
   return sameInode(encodeFileName(a), encodeFileName(b));
 }
 
+namespace {
+
+// An earlier file moved out of the way of a job's renames, put back if the
+// job fails and removed once it has succeeded.
+struct MovedAside {
+  QByteArray path;
+  QByteArray asideName;
+};
+
+void putBack(std::vector<MovedAside>& moved) {
+  for (auto it = moved.rbegin(); it != moved.rend(); ++it) ::rename(it->asideName.constData(), it->path.constData());
+  moved.clear();
+}
+
+QByteArray outputOf(const PlannedFile& file) {
+  return encodeFileName(file.source->output.isEmpty() ? file.source->path : file.source->output);
+}
+
+}  // namespace
+
 bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
   auto fail = [&](const QString& message) {
     if (error) *error = message;
@@ -217,27 +249,59 @@ bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
       plan.push_back(planned);
       continue;
     }
+    const QByteArray name = encodeFileName(file.path);
     int errorNumber = 0;
-    const std::optional<QByteArray> target = followLinks(encodeFileName(file.path), &errorNumber);
-    if (!target) return fail(cannotWrite(file.path, systemErrorText(errorNumber)));
-    planned.target = *target;
+    // Where the name leads, only to look at: nothing is written through a link.
+    const std::optional<QByteArray> reached = followLinks(name, &errorNumber);
+    if (!reached) return fail(cannotWrite(file.path, systemErrorText(errorNumber)));
+    planned.target = name;
+    // The working copy, by its name or a link's, is said to be one.
+    if (isWorkingCopyName(name) || isWorkingCopyName(*reached))
+      return fail(outputRefusal(file.path, *reached, nonPdf_, nonPdfAdvice_));
     for (const QString& kept : std::as_const(protected_)) {
-      if (sameInode(planned.target, encodeFileName(kept)))
+      if (sameInode(name, encodeFileName(kept)))
         return fail(QStringLiteral("出力先「%1」は「%2」と同じファイルです。別のファイル名を指定して下さい。"
                                    "何も書き込んでいません。")
                         .arg(displayFileName(file.path), displayFileName(kept)));
     }
-    struct stat info {};
-    if (::stat(planned.target.constData(), &info) == 0) {
-      if (S_ISDIR(info.st_mode))
-        return fail(QStringLiteral("「%1」はフォルダです。PDF を書き出すファイル名を指定して下さい。")
-                        .arg(displayFileName(file.path)));
-      if (!S_ISREG(info.st_mode)) planned.method = WriteMethod::Direct;
-    }
-    if (const QString refusal = outputRefusal(file.path, planned.target, nonPdf_, nonPdfAdvice_); !refusal.isEmpty())
+    struct stat atName {}, info {};
+    const bool link = ::lstat(name.constData(), &atName) == 0 && S_ISLNK(atName.st_mode);
+    const bool exists = ::stat(name.constData(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode))
+      return fail(QStringLiteral("「%1」はフォルダです。PDF を書き出すファイル名を指定して下さい。")
+                      .arg(displayFileName(file.path)));
+    // A device or a pipe, even behind a link ("/dev/stdout"), is written to:
+    // it holds no file to lose.
+    if (exists && !S_ISREG(info.st_mode)) planned.method = WriteMethod::Direct;
+    else if (link && nonPdf_ != NonPdfFiles::Replace)
+      return fail(QStringLiteral("「%1」はシンボリックリンクです。リンク先のファイルを書き換えないため、"
+                                 "何も書き込んでいません。別のファイル名を指定して下さい。%2")
+                      .arg(displayFileName(file.path), nonPdfAdvice_));
+    if (const QString refusal = outputRefusal(file.path, *reached, nonPdf_, nonPdfAdvice_); !refusal.isEmpty())
       return fail(refusal);
     plan.push_back(planned);
   }
+
+  // The whole job runs under the lock, so the next job on the same output
+  // knows that whatever the record lists as left over is a killed job's.
+  std::optional<JobLock> lock;
+  std::optional<JobRecord> record;
+  for (const PlannedFile& file : plan) {
+    if (file.method != WriteMethod::ReplaceByRename) continue;
+    lock.emplace(file.target);
+    if (!lock->refusal().isEmpty()) return fail(lock->refusal());
+    if (lock->held()) {
+      record.emplace(file.target);
+      if (!record->begin()) record.reset();
+    }
+    break;
+  }
+  JobRecord* journal = record ? &*record : nullptr;
+  auto failJob = [&](const QString& message) {
+    removeTemporaries(plan);
+    if (record) record->abandon();
+    return fail(message);
+  };
 
   // Temporaries first: most failures (a full disk, a missing folder, a file
   // that cannot be made) end here. Files that cannot go to a temporary file
@@ -245,7 +309,7 @@ bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
   for (PlannedFile& file : plan) {
     Failure failure;
     if (file.method == WriteMethod::ReplaceByRename) {
-      failure = writeTemporary(file);
+      failure = writeTemporary(file, journal);
       const int e = failure.errorNumber;
       const bool folderRefused = failure.noTemporary && (e == EACCES || e == EPERM || e == EROFS);
       if (failure.failed() && folderRefused && ::access(file.target.constData(), W_OK) == 0) {
@@ -256,19 +320,19 @@ bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
       failure = makeInMemory(file);
     }
     if (!failure.failed()) continue;
-    removeTemporaries(plan);
-    return fail(failure.message.isEmpty() ? cannotWrite(file.shownPath, systemErrorText(failure.errorNumber))
-                                          : failure.message);
+    return failJob(failure.message.isEmpty() ? cannotWrite(file.shownPath, systemErrorText(failure.errorNumber))
+                                             : failure.message);
+  }
+  if (!lock) {
+    for (const PlannedFile& file : plan)
+      if (file.method == WriteMethod::InPlace) {
+        lock.emplace(file.target);
+        if (!lock->refusal().isEmpty()) return failJob(lock->refusal());
+        break;
+      }
   }
   // Then what cannot be undone, each written whole from memory, while no
   // other job writes into the same place.
-  std::optional<JobLock> lock;
-  for (const PlannedFile& file : plan) {
-    if (file.method == WriteMethod::ReplaceByRename || file.method == WriteMethod::InPlace) {
-      lock.emplace(file.target);
-      break;
-    }
-  }
   for (PlannedFile& file : plan) {
     int failure = 0;
     switch (file.method) {
@@ -277,21 +341,65 @@ bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
       case WriteMethod::Direct: failure = writeDirect(file); break;
       case WriteMethod::StandardOutput: failure = writeStandardOutput(file); break;
     }
-    if (failure != 0) {
-      removeTemporaries(plan);
-      return fail(cannotWrite(file.shownPath, systemErrorText(failure)));
+    if (failure != 0) return failJob(cannotWrite(file.shownPath, systemErrorText(failure)));
+  }
+
+  // Out of the way before the renames: the files an earlier job wrote for
+  // these outputs that this job does not write again (its answer sheet, when
+  // this job has none), and the second and further documents this job
+  // replaces. The files beside each other are then one run's at every
+  // moment, even when the job is killed between two renames.
+  QList<QByteArray> outputs, targets;
+  for (const PlannedFile& file : plan) {
+    outputs << outputOf(file);
+    targets << file.target;
+  }
+  QList<QByteArray> toMove;
+  if (record) {
+    for (const RecordedFile& earlier : record->files()) {
+      const QByteArray path = record->folder() + earlier.name;
+      const bool outputAgain = std::any_of(outputs.begin(), outputs.end(), [&](const QByteArray& output) {
+        const qsizetype slash = output.lastIndexOf('/');
+        return output.mid(slash + 1) == earlier.output && output.left(slash + 1) == record->folder();
+      });
+      if (outputAgain && !targets.contains(path) && stillAsRecorded(path, earlier)) toMove << path;
     }
   }
+  for (qsizetype i = 0; i < qsizetype(plan.size()); ++i) {
+    struct stat info {};
+    const bool laterDocument = outputs.indexOf(outputs[i]) != i;
+    if (plan[size_t(i)].method == WriteMethod::ReplaceByRename && laterDocument &&
+        ::lstat(targets[i].constData(), &info) == 0)
+      toMove << targets[i];
+  }
+  std::vector<MovedAside> moved;
+  for (const QByteArray& path : std::as_const(toMove)) {
+    QByteArray asideName;
+    const int fd = makeLeftover(path, journal, &asideName);
+    if (fd >= 0) ::close(fd);
+    if (fd < 0 || ::rename(path.constData(), asideName.constData()) != 0) {
+      const int failure = errno;
+      if (fd >= 0) ::unlink(asideName.constData());
+      putBack(moved);
+      return failJob(cannotWrite(decodeFileName(path), systemErrorText(failure)));
+    }
+    moved.push_back({path, asideName});
+  }
+
   // Last the renames, which within one folder do not fail for want of space.
+  int renamed = 0;
   for (PlannedFile& file : plan) {
     if (file.tempName.isEmpty()) continue;
     if (::rename(file.tempName.constData(), file.target.constData()) != 0) {
       const int failure = errno;
-      removeTemporaries(plan);
-      return fail(cannotWrite(file.shownPath, systemErrorText(failure)));
+      putBack(moved);
+      return failJob(cannotWrite(file.shownPath, systemErrorText(failure)));
     }
     file.tempName.clear();
+    if (afterRename_) afterRename_(++renamed);
   }
+  for (const MovedAside& aside : moved) ::unlink(aside.asideName.constData());
+  if (record) record->finish(outputs, targets);
   return true;
 }
 

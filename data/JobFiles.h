@@ -7,8 +7,9 @@
 // (the command line's PDF files, the window's print to file) follows one rule:
 //  - a regular file, or a name not yet taken: a temporary file beside it,
 //    renamed over it once every file of the job is ready;
-//  - a symbolic link: written through to the file it points to, atomically in
-//    that file's folder, so the link stays a link;
+//  - a symbolic link: refused, since what it points to is not the output the
+//    user named; with --force the link itself is replaced, its target left
+//    as it was (a link to a device or a pipe, "/dev/stdout", is written to);
 //  - a device or named pipe ("/dev/null", a FIFO read by another program):
 //    written directly, since it cannot be replaced by a rename;
 //  - "-": the standard output;
@@ -20,6 +21,9 @@
 // is not a PDF) fail the job before anything is written. The irreversible
 // part, from the first write in place to the last rename, runs under a
 // JobLock, so two jobs writing the same paths at once leave one job's files.
+// A JobRecord beside the lock keeps which files the job wrote, so that a
+// later job on the same output removes those it does not write again, and
+// the temporaries of a killed job are removed by the next.
 
 #include "data/OutputGuard.h"
 
@@ -53,6 +57,9 @@ struct JobFile {
   // place or written directly. Returning false fails the whole job, with
   // *error saying why.
   std::function<bool(JobFileSink& sink, QString* error)> produce = nullptr;
+  // The output this file is a document of, when it is not the first
+  // ("sheet.pdf" for "sheet-2.pdf"); empty for a file that is its own output.
+  QString output = {};
 };
 
 // True when both paths name the same existing file (same device and inode,
@@ -73,7 +80,12 @@ class JobFileWriter {
   // Writes every file or none. On failure *error says which file and why.
   bool write(const std::vector<JobFile>& files, QString* error);
 
+  // For tests: called after each rename into place with the number renamed
+  // so far, to stop the job there as a kill would.
+  void setAfterRename(std::function<void(int renamed)> hook) { afterRename_ = std::move(hook); }
+
  private:
+  std::function<void(int)> afterRename_;
   QStringList protected_;
   NonPdfFiles nonPdf_ = NonPdfFiles::Refuse;
   QString nonPdfAdvice_;

@@ -3,6 +3,8 @@
 #include "data/FileNameBytes.h"
 #include "data/FilePaths.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,24 +18,37 @@ bool isWorkingCopyName(QByteArrayView path) {
 
 bool holdsPdfOrNothing(const QByteArray& path) {
   static constexpr char kPdfStart[] = "%PDF-";
+  static constexpr char kPdfEnd[] = "%%EOF";
   constexpr qsizetype kStartLength = sizeof kPdfStart - 1;
+  // The end mark with room for the line ends and padding writers put after it.
+  constexpr qsizetype kTailLength = 64;
   // Non-blocking: the path was a regular file when looked at, but need not
   // be one by now, and a pipe must not stall the job.
   const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return false;
-  char start[kStartLength] = {};
-  qsizetype got = 0;
   struct stat info {};
   const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  while (regular && got < kStartLength) {
-    const ssize_t n = ::read(fd, start + got, size_t(kStartLength - got));
-    if (n <= 0) break;
-    got += n;
-  }
+  auto readAt = [fd](off_t offset, qsizetype length) {
+    QByteArray bytes(length, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < length) {
+      const ssize_t n = ::pread(fd, bytes.data() + got, size_t(length - got), offset + got);
+      if (n <= 0) break;
+      got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+  };
+  const QByteArray start = regular ? readAt(0, kStartLength) : QByteArray();
+  QByteArray tail = regular && info.st_size > 0
+                        ? readAt(std::max<off_t>(0, info.st_size - kTailLength), kTailLength)
+                        : QByteArray();
   ::close(fd);
   if (!regular) return false;
-  if (got == 0 && info.st_size == 0) return true;
-  return got == kStartLength && QByteArrayView(start, kStartLength) == QByteArrayView(kPdfStart);
+  if (start.isEmpty() && info.st_size == 0) return true;
+  // Both ends: a set whose title happens to start with "%PDF-" is no PDF.
+  while (!tail.isEmpty() && std::isspace(static_cast<unsigned char>(tail.back()))) tail.chop(1);
+  return start == kPdfStart && tail.endsWith(kPdfEnd) && info.st_size > kStartLength;
 }
 
 QString outputRefusal(const QString& shownPath, const QByteArray& target, NonPdfFiles nonPdf,

@@ -18,9 +18,10 @@ enum class NonPdfFiles { Refuse, Replace };
 // in any letter case (a folder from a Windows disk may hold "QUIL.DA1").
 bool isWorkingCopyName(QByteArrayView path);
 
-// True when the regular file at path starts as every PDF does ("%PDF-").
-// An empty file holds nothing to lose and counts as one; a file that cannot
-// be read cannot be shown to be one.
+// True when the regular file at path starts and ends as every PDF does
+// ("%PDF-" … "%%EOF", white space allowed after it). An empty file holds
+// nothing to lose and counts as one; a file that cannot be read cannot be
+// shown to be one.
 bool holdsPdfOrNothing(const QByteArray& path);
 
 // Why the output shownPath (really written at target, links followed) may

@@ -1,9 +1,9 @@
 #include "data/Shuffle.h"
 
-#include "data/AtomicFile.h"
 #include "data/FilePaths.h"
 #include "data/KanjiDataFile.h"
 #include "data/UniformDraw.h"
+#include "data/WorkingCopyPlace.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,9 +33,8 @@ QList<QByteArray> reorderedLines(const QList<QByteArray>& lines, const QuestionO
 
 ShuffleResult shuffleDataFile(const QString& folder, const QString& fileName, std::mt19937_64& rng) {
   ShuffleResult result;
-  const QString workingCopy = fullPath(folder, QString::fromLatin1(kWorkingCopyName));
   // No working copy here means nothing has been loaded in this folder.
-  if (!QFileInfo::exists(workingCopy)) {
+  if (!QFileInfo::exists(workingCopyPath(folder))) {
     result.error = QStringLiteral("このフォルダにはデータが読み込まれていません。");
     return result;
   }
@@ -53,7 +52,7 @@ ShuffleResult shuffleDataFile(const QString& folder, const QString& fileName, st
     return result;
   }
   const KanjiDataFile shuffled{reorderedLines(data.lines, randomQuestionOrder(rng)), data.encoding};
-  if (!writeFileAtomically(workingCopy, shuffled.workingCopyBytes(), &result.error)) return result;
+  if (!writeWorkingCopy(folder, shuffled.workingCopyBytes(), &result.error)) return result;
   QFile::remove(fullPath(folder, QString::fromLatin1(kShuffleScratchName)));
   result.displayText = shuffled.displayText();
   result.encoding = shuffled.encoding;
@@ -76,9 +75,7 @@ ShuffleResult shuffleExercise(const Exercise& exercise, std::mt19937_64& rng) {
   }
   const Exercise shuffled = exercise.withLines(reorderedLines(exercise.encodedLines(), randomQuestionOrder(rng)));
   const QString folder = exercise.folder();
-  if (!writeFileAtomically(fullPath(folder, QString::fromLatin1(kWorkingCopyName)), shuffled.workingCopyBytes(),
-                           &result.error))
-    return result;
+  if (!writeWorkingCopy(folder, shuffled.workingCopyBytes(), &result.error)) return result;
   QFile::remove(fullPath(folder, QString::fromLatin1(kShuffleScratchName)));
   result.displayText = shuffled.displayText();
   result.encoding = shuffled.encoding();

@@ -1,6 +1,7 @@
 #include "data/UserCache.h"
 
 #include "data/Descriptors.h"
+#include "data/UserFolders.h"
 
 #include <dirent.h>
 
@@ -12,26 +13,7 @@
 #include <unistd.h>
 
 namespace quillet {
-namespace {
-
-bool makeFolder(const QByteArray& path) {
-  if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST) return true;
-  if (errno != ENOENT) return false;
-  const qsizetype slash = path.lastIndexOf('/');
-  if (slash <= 0 || !makeFolder(path.left(slash))) return false;
-  return ::mkdir(path.constData(), 0700) == 0 || errno == EEXIST;
-}
-
-}  // namespace
-
-QByteArray userCacheFolder() {
-  const char* cacheHome = std::getenv("XDG_CACHE_HOME");
-  // The XDG rule: a relative XDG_CACHE_HOME is ignored.
-  if (cacheHome && cacheHome[0] == '/') return QByteArray(cacheHome) + "/quillet";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return QByteArray(home) + "/.cache/quillet";
-  return {};
-}
+QByteArray userCacheFolder() { return userFolder("XDG_CACHE_HOME", ".cache"); }
 
 QByteArray cacheFilePath(const QByteArray& name) {
   const QByteArray folder = userCacheFolder();
@@ -46,7 +28,7 @@ std::optional<QByteArray> readCacheFile(const QByteArray& name, qint64 maxBytes)
 
 bool canWriteCacheFolder(const QByteArray& folder) {
   const QByteArray path = cacheFilePath(folder);
-  return !path.isEmpty() && makeFolder(path) && ::access(path.constData(), W_OK | X_OK) == 0;
+  return !path.isEmpty() && makeUserFolders(path) && ::access(path.constData(), W_OK | X_OK) == 0;
 }
 
 void removeCacheFiles(const QByteArray& folder, const QByteArray& prefix, const QByteArray& keep) {
@@ -97,7 +79,7 @@ std::optional<QByteArray> readFile(const QByteArray& path, qint64 maxBytes) {
 bool writeCacheFile(const QByteArray& name, const QByteArray& bytes) {
   const QByteArray path = cacheFilePath(name);
   if (path.isEmpty()) return false;
-  if (!makeFolder(path.left(path.lastIndexOf('/')))) return false;
+  if (!makeUserFolders(path.left(path.lastIndexOf('/')))) return false;
   QByteArray tempName = path + ".XXXXXX";
   const int fd = ::mkstemp(tempName.data());
   if (fd < 0) return false;

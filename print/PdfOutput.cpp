@@ -120,7 +120,7 @@ bool PdfFileOutput::deliver(const std::vector<Document>& documents, QString* err
   files.reserve(documents.size());
   for (const Document& document : documents) {
     const QString path = numberedPdfPath(path_, int(files.size()));
-    files.push_back({path, renderPdf(document)});
+    files.push_back({path, renderPdf(document), nullptr, path_});
     if (files.back().bytes.isEmpty()) {
       if (error) *error = QStringLiteral("「%1」の PDF を作成できませんでした。").arg(path);
       return false;

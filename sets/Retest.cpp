@@ -60,7 +60,10 @@ std::optional<RetestSource> parseRetestSource(const QString& argument, QString* 
                        std::all_of(list.begin(), list.end(), [](QChar c) { return c.isDigit() || c == u',' || c == u'、'; });
   source.path = hasList ? argument.left(colon) : argument;
   if (!hasList) {
-    if (colon > 0 && (list.isEmpty() || list.front().isDigit())) {
+    // "a.dat:abc" where a.dat is a file and "a.dat:abc" none: a list mistyped.
+    const bool fileBeforeColon =
+        colon > 0 && QFileInfo::exists(argument.left(colon)) && !QFileInfo::exists(argument);
+    if (colon > 0 && (list.isEmpty() || list.front().isDigit() || fileBeforeColon)) {
       *error = QStringLiteral("「%1」の問題の番号「%2」が読めません（例: テスト.dat:3,7）。")
                    .arg(shown(argument.left(colon)), list);
       return std::nullopt;
@@ -103,6 +106,11 @@ MadeRetest makeRetest(const std::vector<RetestSource>& sources) {
         made.error = QStringLiteral("「%1」に問 %2 はありません（問題は 1〜10 です）。").arg(shown(source.path)).arg(item);
         return made;
       }
+      if (found->lines[kHeaderLines + item - 1].trimmed().isEmpty()) {
+        made.error = QStringLiteral("「%1」の問 %2 は問題が空です。再テストにする問題を選び直して下さい。")
+                         .arg(shown(source.path)).arg(item);
+        return made;
+      }
       if (std::find(named.begin(), named.end(), ItemRef{index, item}) != named.end()) {
         made.error = QStringLiteral("「%1」の問 %2 が二度指定されています。").arg(shown(source.path)).arg(item);
         return made;
@@ -126,6 +134,11 @@ MadeRetest makeRetest(const std::vector<RetestSource>& sources) {
         if (hasQuestion == wantQuestion && std::find(items.begin(), items.end(), ref) == items.end())
           items.push_back(ref);
       }
+
+  for (size_t k = named.size(); k < items.size(); ++k)
+    if (sets[items[k].set].lines[kHeaderLines + items[k].item - 1].trimmed().isEmpty())
+      made.notes << QStringLiteral("再テストの問 %1（「%2」の問 %3）は問題が空です。")
+                        .arg(k + 1).arg(shown(sets[items[k].set].path)).arg(items[k].item);
 
   const QStringList& first = sets.front().lines;
   made.lines << first[0] + QStringLiteral("（再テスト）") << first[1] << first[2];

@@ -28,11 +28,13 @@ struct MadeRetest {
   QStringList lines;  // the 23 lines
   TextEncoding encoding = TextEncoding::Cp932;  // the first file's
   QString error;      // when the retest cannot be made: names the file
+  QStringList notes = {};  // blank questions taken to make up ten, said so
 };
 
 // Reads the files (each once, however often it is named) and puts the
-// retest together. Item numbers outside 1–10, an item named twice, more than
-// ten items or a file that is not a whole set are refused with a message.
+// retest together. Item numbers outside 1–10, an item named twice, an item
+// whose question is blank, more than ten items or a file that is not a whole
+// set are refused with a message.
 MadeRetest makeRetest(const std::vector<RetestSource>& sources);
 
 // The lines in the encoding, each ending in CR LF, after its byte order mark;

@@ -92,6 +92,18 @@ void FileList::clearSelectedFile() {
 
 void FileList::refresh() { relist(true); }
 
+void FileList::focusInEvent(QFocusEvent* event) {
+  // A list view given focus without a current row makes its first row
+  // current. Focus comes back after every message box, so after a failed
+  // load (which leaves no current row) that would load the first file, fail
+  // again and show the box again, for ever. Only the user selects a file.
+  const bool hadCurrent = currentIndex().isValid();
+  quiet_ = true;
+  QListView::focusInEvent(event);
+  quiet_ = false;
+  if (!hadCurrent && currentIndex().isValid()) clearSelectedFile();
+}
+
 void FileList::relist(bool keepSelection) {
   const QString selected = keepSelection ? selectedFileName() : QString();
   quiet_ = true;

@@ -47,6 +47,9 @@ class FileList : public QListView {
  Q_SIGNALS:
   void fileSelected(const QString& name);
 
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
  private:
   void relist(bool keepSelection);
   void watch(const QString& folder);

@@ -10,8 +10,10 @@
 #include "data/DataLoad.h"
 #include "data/DataSave.h"
 #include "data/FileNameBytes.h"
+#include "data/FilePaths.h"
 #include "data/Shuffle.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -29,6 +31,7 @@ void EditorWindow::loadFile(const QString& fileName) {
   showFileName(result.fileName);
   showText(result.displayText);
   textEncoding_ = result.encoding;
+  loadedPath_ = result.fullPath;
   if (!result.warning.isEmpty()) messages_.tell(this, result.warning, MessageIcon::Warning);
 }
 
@@ -44,6 +47,7 @@ void EditorWindow::shuffleCommand() {
   showFileName(fileName);
   showText(result.displayText);
   textEncoding_ = result.encoding;
+  loadedPath_ = fullPath(dataFolder(), fileName);
 }
 
 void EditorWindow::saveCommand() {
@@ -54,6 +58,17 @@ void EditorWindow::saveCommand() {
   if (const QString problem = setShapeProblem(editBox_->toPlainText()); !problem.isEmpty())
     if (!messages_.ask(this, problem + QStringLiteral("このまま保存しますか？"), QString(), MessageIcon::Warning)) return;
   if (!messages_.ask(this, QStringLiteral("データを保存しますか？"), QString(), MessageIcon::None)) return;
+  // Another set under the typed name is replaced only when the teacher says so.
+  const QString target = fullPath(folder, fileName);
+  // (A text that cannot be saved at all is said so first, without it.)
+  const bool otherSet = editorTextBytes(editBox_->toPlainText(), nullptr, textEncoding_) &&
+                        dataSaveTarget(folder, fileName).verdict == SetOutputVerdict::Taken &&
+                        !(QFileInfo(target).absoluteFilePath() == QFileInfo(loadedPath_).absoluteFilePath() &&
+                          !QFileInfo(target).isSymLink());
+  if (otherSet && !messages_.ask(this,
+                                 QStringLiteral("「%1」はもうあります。置き換えますか？").arg(displayFileName(fileName)),
+                                 QString(), MessageIcon::Warning))
+    return;
   const SaveResult result = saveDataFile(folder, fileName, editBox_->toPlainText(), textEncoding_);
   switch (result.status) {
     case SaveStatus::Saved:

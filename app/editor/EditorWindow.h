@@ -84,6 +84,7 @@ class EditorWindow : public QDialog {
   // back the way it was read; text typed from scratch is saved as code page 932.
   TextEncoding textEncoding_ = TextEncoding::Cp932;
   QString shownFileName_;  // the loaded file's name, its bytes kept (see data/FileNameBytes.h)
+  QString loadedPath_;     // the loaded file's full path: saving over it asks nothing more
   ReadingPrompt readingPrompt_ = askReadingInDialog;
 };
 

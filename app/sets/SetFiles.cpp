@@ -1,10 +1,10 @@
 #include "app/sets/SetFiles.h"
 
-#include "data/AtomicFile.h"
 #include "data/FileNameBytes.h"
 #include "data/FilePaths.h"
 #include "data/GradeTable.h"
 #include "data/KanjiDataFile.h"
+#include "data/SetOutput.h"
 #include "sets/Retest.h"
 
 #include <QDir>
@@ -54,7 +54,9 @@ bool writeNewSet(const QString& folder, const QString& fileName, const QStringLi
     return false;
   }
   const std::optional<QByteArray> bytes = encodeSetLines(lines, encoding, error);
-  return bytes && writeFileAtomically(path, *bytes, error);
+  // Made only under a free name, even when one appears meanwhile.
+  return bytes && writeSetFile({path, {}, ExistingSet::Refuse, false, QStringLiteral("別の名前にして下さい。")}, *bytes,
+                               error);
 }
 
 }  // namespace quillet

@@ -1,15 +1,12 @@
 #include "cli/set/SetCommands.h"
 
-#include "data/AtomicFile.h"
 #include "data/FileNameBytes.h"
-#include "data/JobFiles.h"
 #include "data/KanjiDataFile.h"
+#include "data/SetOutput.h"
 #include "sets/GradeCheck.h"
 #include "sets/Retest.h"
 #include "sets/SetMaker.h"
 #include "sets/SuggestedRuby.h"
-
-#include <QFileInfo>
 
 namespace quillet {
 namespace {
@@ -32,30 +29,50 @@ bool readSet(const QString& path, DecodedSet* set, QString* error) {
   return true;
 }
 
-// The rules of every command that writes a new set: never a folder, never a
-// file it reads; OUT itself is replaced in one step, all or nothing.
-bool outputRefused(const QString& output, const QStringList& inputs, SetRunResult* result) {
-  if (QFileInfo(output).isDir()) {
-    result->err << QStringLiteral("「%1」はフォルダです。").arg(displayFileName(output));
-    return true;
-  }
-  for (const QString& input : inputs)
-    if (isSameFile(input, output) || QFileInfo(input).absoluteFilePath() == QFileInfo(output).absoluteFilePath()) {
-      result->err << QStringLiteral("「%1」は読み込むファイルです。新しいデータは別の名前で書いてください。")
-                         .arg(displayFileName(output));
-      return true;
-    }
-  return false;
+// The output of every command that writes a set (see data/SetOutput.h):
+// never the working copy nor a file it reads; an existing file only with
+// --force; "-" the standard output.
+SetOutput setOutputOf(const SetOptions& options, const QStringList& inputs) {
+  SetOutput output;
+  output.path = options.outputPath;
+  output.inputs = inputs;
+  output.existing = options.force ? ExistingSet::Replace : ExistingSet::Refuse;
+  output.dashIsStandardOutput = true;
+  output.replaceAdvice = QStringLiteral("置き換えてよいときは --force を付けて下さい。");
+  return output;
 }
 
-bool writeSet(const QString& output, const QStringList& lines, TextEncoding encoding, SetRunResult* result) {
+// Said before any work is done, so a refused output costs no dictionary load.
+bool outputRefused(const SetOutput& output, SetRunResult* result) {
+  const QString refusal = setOutputRefusal(output);
+  if (refusal.isEmpty()) return false;
+  result->err << refusal;
+  return true;
+}
+
+// Writes the set; when it goes to the standard output, what the command
+// would have said there goes to the standard error, so the set stays whole.
+bool writeSetBytes(const SetOutput& output, const QByteArray& bytes, SetRunResult* result) {
   QString error;
-  const std::optional<QByteArray> bytes = encodeSetLines(lines, encoding, &error);
-  if (!bytes || !writeFileAtomically(output, *bytes, &error)) {
+  if (!writeSetFile(output, bytes, &error)) {
     result->err << error;
     return false;
   }
+  if (planSetOutput(output).standardOutput) {
+    result->err = result->out + result->err;
+    result->out.clear();
+  }
   return true;
+}
+
+bool writeSet(const SetOutput& output, const QStringList& lines, TextEncoding encoding, SetRunResult* result) {
+  QString error;
+  const std::optional<QByteArray> bytes = encodeSetLines(lines, encoding, &error);
+  if (!bytes) {
+    result->err << error;
+    return false;
+  }
+  return writeSetBytes(output, *bytes, result);
 }
 
 }  // namespace
@@ -87,14 +104,14 @@ SetRunResult runSetRuby(const SetOptions& options) {
   SetRunResult result;
   result.exitCode = 1;
   const QString& input = options.files.front();
-  const QString& output = options.outputPath;
   DecodedSet set;
   QString error;
   if (!readSet(input, &set, &error)) {
     result.err << error;
     return result;
   }
-  if (outputRefused(output, {input}, &result)) return result;
+  const SetOutput output = setOutputOf(options, {input});
+  if (outputRefused(output, &result)) return result;
   // A line read wrong would be written back wrong: refuse rather than spoil it.
   if (!set.unreadable.isEmpty()) {
     result.err << unreadablePlacesMessage(displayFileName(input), set.unreadable);
@@ -133,10 +150,7 @@ SetRunResult runSetRuby(const SetOptions& options) {
     }
     bytes += *encoded + lineEnd;
   }
-  if (!writeFileAtomically(output, bytes, &error)) {
-    result.err << error;
-    return result;
-  }
+  if (!writeSetBytes(output, bytes, &result)) return result;
   result.exitCode = 0;
   return result;
 }
@@ -144,7 +158,8 @@ SetRunResult runSetRuby(const SetOptions& options) {
 SetRunResult runSetMake(const SetOptions& options) {
   SetRunResult result;
   result.exitCode = 1;
-  if (outputRefused(options.outputPath, {}, &result)) return result;
+  const SetOutput output = setOutputOf(options, {});
+  if (outputRefused(output, &result)) return result;
   QString error;
   // A wrong kanji is told before the dictionaries take their second to load.
   if (!chosenKanji(options.kanji, options.grade, &error)) {
@@ -169,9 +184,12 @@ SetRunResult runSetMake(const SetOptions& options) {
     result.err << made.error;
     return result;
   }
-  if (!writeSet(options.outputPath, made.lines, TextEncoding::Cp932, &result)) return result;
   if (!options.seed)
     result.out << QStringLiteral("乱数の種: %1（同じデータは --seed %1 で作れます）").arg(seed);
+  if (!writeSet(output, made.lines, TextEncoding::Cp932, &result)) {
+    result.out.clear();
+    return result;
+  }
   result.exitCode = 0;
   return result;
 }
@@ -191,13 +209,15 @@ SetRunResult runSetRetest(const SetOptions& options) {
     sources.push_back(*source);
     inputs << source->path;
   }
-  if (outputRefused(options.outputPath, inputs, &result)) return result;
+  const SetOutput output = setOutputOf(options, inputs);
+  if (outputRefused(output, &result)) return result;
   const MadeRetest made = makeRetest(sources);
+  result.err << made.notes;
   if (made.lines.isEmpty()) {
     result.err << made.error;
     return result;
   }
-  if (!writeSet(options.outputPath, made.lines, made.encoding, &result)) return result;
+  if (!writeSet(output, made.lines, made.encoding, &result)) return result;
   result.exitCode = 0;
   return result;
 }

@@ -52,7 +52,11 @@ QString setUsage() {
       "\n"
       "オプション:\n"
       "  --grade N             学年 1〜6\n"
-      "  -o, --output PATH     ruby, make, retest の書き出すファイル\n"
+      "  -o, --output PATH     ruby, make, retest の書き出すファイル（- は標準出力）。\n"
+      "                        もうあるファイル、作業用ファイル quil.da1、\n"
+      "                        読み込むファイルには書きません\n"
+      "  --force               もうあるファイルを置き換える（リンクはリンク先\n"
+      "                        ではなくリンクそのものを置き換える）\n"
       "  --kanji 漢字…         make: 使う漢字\n"
       "  --reading K           make: 読みの問題の数（0〜10、ふつうは 5）\n"
       "  --writing K           make: 書き取りの問題の数（0〜10）\n"
@@ -123,6 +127,8 @@ std::optional<SetOptions> parseSetOptions(const QStringList& arguments, QString*
     } else if (arg == u"-o" || arg == u"--output" || arg.startsWith(u"--output=")) {
       if (!takeValue(QStringLiteral("--output"))) return fail(QStringLiteral("%1 の後にファイル名がありません。").arg(arg));
       options.outputPath = value;
+    } else if (arg == u"--force") {
+      options.force = true;
     } else if (arg == u"--kanji" || arg.startsWith(u"--kanji=")) {
       if (!takeValue(QStringLiteral("--kanji"))) return fail(QStringLiteral("--kanji の後に漢字がありません。"));
       options.kanji = value;
@@ -166,8 +172,8 @@ std::optional<SetOptions> parseSetOptions(const QStringList& arguments, QString*
   }
   if (options.command != SetOptions::Check && options.outputPath.isEmpty())
     return fail(QStringLiteral("%1 には -o で出力ファイルを指定してください。").arg(command));
-  if (options.command == SetOptions::Check && !options.outputPath.isEmpty())
-    return fail(QStringLiteral("check は何も書きません（-o は ruby, make, retest のオプションです）。"));
+  if (options.command == SetOptions::Check && (!options.outputPath.isEmpty() || options.force))
+    return fail(QStringLiteral("check は何も書きません（-o と --force は ruby, make, retest のオプションです）。"));
   options.files = positional;
   if (makes) {
     if (!options.files.isEmpty()) return fail(QStringLiteral("make はデータファイルを読みません（「%1」）。").arg(options.files.front()));

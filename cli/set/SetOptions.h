@@ -14,7 +14,8 @@ struct SetOptions {
   Command command = Check;
   int grade = 0;       // 1–6
   QStringList files;   // check: one or more; ruby: exactly one; retest: FILE:3,7 or FILE
-  QString outputPath;  // ruby, make, retest
+  QString outputPath;  // ruby, make, retest; "-" is the standard output
+  bool force = false;  // ruby, make, retest: an existing file may be replaced
   QString kanji;       // make: the chosen kanji
   int readingItems = 5;               // make: the rest are writing items
   std::optional<std::uint64_t> seed;  // make: drawn and printed when not given

@@ -440,7 +440,7 @@ TEST_F(PreviewWindowTest, AFailedSaveKeepsTheExistingFile) {
     SmallDisk disk(256);
     if (!disk.available()) GTEST_SKIP() << disk.skipReason().toStdString();
     f.pdfPathToChoose = disk.path() + QStringLiteral("/sheet.pdf");
-    const QByteArray old("%PDF-1.4 the sheet of last week\n");
+    const QByteArray old("%PDF-1.4 the sheet of last week\n%%EOF\n");
     writeAll(f.pdfPathToChoose, old);
     if (c.readOnly)
       ASSERT_TRUE(disk.makeReadOnly());

@@ -440,15 +440,15 @@ TEST_F(PrinterOutputToFileTest, AFailedJobLeavesTheFilesThatWereThereAlone) {
       folder = disk->path();
     }
     const QString first = folder + QStringLiteral("/sheet.pdf");
-    test::writeAll(first, "%PDF-1.4 the user's earlier sheet");
-    if (c.fullDisk) disk->fill(4096 + 512);  // one page of room: one file, not two
+    test::writeAll(first, "%PDF-1.4 the user's earlier sheet\n%%EOF\n");
+    if (c.fullDisk) disk->fill(2 * 4096 + 512);  // room for the job's record and one file, not two
     else ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("sheet-2.pdf")));
     printer_->setOutputFileName(first);
     PrinterOutput output(*printer_);
     QString error;
     EXPECT_FALSE(output.deliver(documents_, &error)) << c.what;
     EXPECT_TRUE(error.contains(QStringLiteral("sheet-2.pdf"))) << c.what << ": " << error.toStdString();
-    EXPECT_EQ(test::readAll(first), "%PDF-1.4 the user's earlier sheet") << c.what;
+    EXPECT_EQ(test::readAll(first), "%PDF-1.4 the user's earlier sheet\n%%EOF\n") << c.what;
     QStringList expected{QStringLiteral("sheet.pdf")};
     if (c.fullDisk) expected.prepend(QStringLiteral("padding"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected) << c.what;

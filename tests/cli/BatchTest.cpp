@@ -85,7 +85,7 @@ TEST_F(Batch, OneBadFileFailsTheWholeCallNamesItAndChangesNothing) {
   const QString shortFile = file(QStringLiteral("short.dat"), numberedLines(13));
   const QString nul = file(QStringLiteral("nul.dat"), QByteArray(100, '\0'));
   // Files from an earlier call stand in the output folder and must survive.
-  const QByteArray earlier = "%PDF-1.4 earlier";
+  const QByteArray earlier = "%PDF-1.4 earlier\n%%EOF\n";
   struct Case {
     QStringList mode;
     QString bad;

@@ -173,11 +173,14 @@ TEST(FilesFromAnywhere, OutputPaths) {
        QStringLiteral("同じファイルです"), {QStringLiteral("alias.pdf")}, nullptr},
       {"the second document on the data file", "\"$Q\" --answers print -o w w-2", 1,
        QStringLiteral("同じファイルです"), {}, nullptr},
-      {"a link is written through", "ln -s shared/target.pdf link.pdf && \"$Q\" -o link.pdf v.dat", 0, {},
-       {QStringLiteral("link.pdf"), QStringLiteral("shared/target.pdf")},
+      {"a link is never written through", "ln -s shared/target.pdf link.pdf && \"$Q\" -o link.pdf v.dat", 1,
+       QStringLiteral("「link.pdf」はシンボリックリンクです。"), {QStringLiteral("link.pdf")},
+       [](const QString& f, const ShellRun&) { EXPECT_TRUE(QFileInfo(f + QStringLiteral("/link.pdf")).isSymLink()); }},
+      {"with --force a link itself is replaced",
+       "ln -s shared/target.pdf link.pdf && \"$Q\" --force -o link.pdf v.dat", 0, {}, {QStringLiteral("link.pdf")},
        [](const QString& f, const ShellRun&) {
-         EXPECT_TRUE(QFileInfo(f + QStringLiteral("/link.pdf")).isSymLink());
-         EXPECT_TRUE(readAll(f + QStringLiteral("/shared/target.pdf")).startsWith("%PDF"));
+         EXPECT_FALSE(QFileInfo(f + QStringLiteral("/link.pdf")).isSymLink());
+         EXPECT_TRUE(readAll(f + QStringLiteral("/link.pdf")).startsWith("%PDF"));
        }},
       {"a pipe is written directly", "mkfifo p.pdf && { cat p.pdf > got & \"$Q\" -o p.pdf v.dat; r=$?; wait; exit $r; }",
        0, {}, {QStringLiteral("p.pdf"), QStringLiteral("got")},
@@ -197,9 +200,9 @@ TEST(FilesFromAnywhere, OutputPaths) {
     QTemporaryDir dir;
     writeAll(dir.filePath(QStringLiteral("v.dat")), sampleExerciseBytes());
     writeAll(dir.filePath(QStringLiteral("w-2")), sampleExerciseBytes());
-    writeAll(dir.filePath(QStringLiteral("OUT.pdf")), "%PDF-1.4 the user's earlier PDF");
+    writeAll(dir.filePath(QStringLiteral("OUT.pdf")), "%PDF-1.4 the user's earlier PDF\n%%EOF\n");
     QDir(dir.path()).mkdir(QStringLiteral("shared"));
-    writeAll(dir.filePath(QStringLiteral("shared/target.pdf")), "%PDF-1.4 old");
+    writeAll(dir.filePath(QStringLiteral("shared/target.pdf")), "%PDF-1.4 old\n%%EOF\n");
     const auto before = folderListing(dir.path());
     const ShellRun run = runShell(dir.path(), c.script);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err.toStdString();
@@ -243,7 +246,7 @@ TEST(FilesFromAnywhere, AWritableFileInAReadOnlyFolder) {
   writeAll(folder + QStringLiteral("/v.dat"), sampleExerciseBytes());
   QDir(folder).mkdir(QStringLiteral("shared"));
   const QString file = folder + QStringLiteral("/shared/OUT.pdf");
-  writeAll(file, "%PDF-1.4" + QByteArray(100000, 'x'));  // longer than the PDF: the tail must go
+  writeAll(file, "%PDF-1.4" + QByteArray(100000, 'x') + "\n%%EOF\n");  // longer than the PDF: the tail must go
   if (root) ::chown(QFile::encodeName(file).constData(), 65534, 65534);
   ::chmod(QFile::encodeName(file).constData(), 0644);
   ::chmod(QFile::encodeName(folder + QStringLiteral("/shared")).constData(), 0555);

@@ -83,7 +83,7 @@ TEST(NeverOverASet, OutputsOntoSetsWorkingCopiesAndOtherFilesAreRefused) {
       {"a set at the answer copy's name", "\"$Q\" --answers print -o new.pdf a.dat", 1,
        QStringLiteral("「new-2.pdf」") + notPdf, {}},
       {"--each onto a set", "\"$Q\" --each -o each a.dat", 1, QStringLiteral("a.pdf」") + notPdf, {}},
-      {"a link to a set", "ln -s other-set.dat m.pdf && \"$Q\" -o m.pdf a.dat", 1, notPdf,
+      {"a link to a set", "ln -s other-set.dat m.pdf && \"$Q\" -o m.pdf a.dat", 1, QStringLiteral("シンボリックリンクです"),
        {QStringLiteral("m.pdf")}},
       {"an input, with --force", "\"$Q\" --force -o b.dat a.dat b.dat", 1, QStringLiteral("同じファイルです"), {}},
       {"--force replaces another set", "\"$Q\" --force -o other-set.dat a.dat", 0, {},
@@ -100,7 +100,7 @@ TEST(NeverOverASet, OutputsOntoSetsWorkingCopiesAndOtherFilesAreRefused) {
     writeAll(at("other-set.dat"), sampleExerciseBytes());
     writeAll(at("notes.pdf"), sample().toUtf8());
     writeAll(at("new-2.pdf"), sampleExerciseBytes());
-    writeAll(at("old.pdf"), "%PDF-1.4 last week's sheet");
+    writeAll(at("old.pdf"), "%PDF-1.4 last week's sheet\n%%EOF\n");
     writeAll(at("empty.pdf"), {});
     QDir(dir.path()).mkpath(QStringLiteral("sub"));
     QDir(dir.path()).mkpath(QStringLiteral("new"));

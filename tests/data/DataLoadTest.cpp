@@ -5,6 +5,8 @@
 #include "data/FilePaths.h"
 #include "data/KanjiDataFile.h"
 #include "data/ExerciseReader.h"
+#include "data/Shuffle.h"
+#include "data/WorkingCopyPlace.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -105,15 +107,38 @@ TEST_F(DataLoadTest, BadFilesAreRefusedWithAMessageAndTheOldCopyStays) {
   EXPECT_TRUE(loadDataFile(folder(), QStringLiteral("limit.dat")).ok);
 }
 
-TEST_F(DataLoadTest, ReadOnlyFolderFailsCleanly) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  writeAll(path("good.dat"), numberedLines(23));
-  ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0555), 0);
-  const LoadResult r = loadDataFile(folder(), QStringLiteral("good.dat"));
-  ::chmod(QFile::encodeName(folder()).constData(), 0755);
-  EXPECT_FALSE(r.ok);
-  EXPECT_FALSE(r.error.isEmpty());
-  EXPECT_FALSE(QFileInfo::exists(path(kWorkingCopyName)));
+// A folder that takes no file (a read-only mount: root writes through file
+// modes) keeps its sets as they are; the working copy goes to the user's
+// state folder, and a shuffle finds it there. When that cannot be written
+// either, the load fails naming both folders and writes nothing.
+TEST_F(DataLoadTest, AReadOnlyFolderKeepsItsWorkingCopyInTheStateFolder) {
+  SmallDisk disk(256);
+  if (!disk.available()) GTEST_SKIP() << disk.skipReason().toStdString();
+  writeAll(disk.path() + QStringLiteral("/good.dat"), numberedLines(23));
+  ASSERT_TRUE(disk.makeReadOnly());
+  QTemporaryDir state;
+  const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+  qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+
+  const LoadResult r = loadDataFile(disk.path(), QStringLiteral("good.dat"));
+  EXPECT_TRUE(r.ok) << r.error.toStdString();
+  const QString copy = stateWorkingCopyFolder(disk.path()) + QStringLiteral("/quil.da1");
+  EXPECT_TRUE(copy.startsWith(state.path() + QStringLiteral("/quil")));
+  EXPECT_EQ(readAll(copy), numberedLines(23) + "\r\n");
+  EXPECT_EQ(workingCopyPath(disk.path()), copy);
+  std::mt19937_64 rng(1);
+  EXPECT_TRUE(shuffleDataFile(disk.path(), QStringLiteral("good.dat"), rng).ok);
+  EXPECT_NE(readAll(copy), numberedLines(23) + "\r\n");
+
+  writeAll(state.filePath(QStringLiteral("file")), "no folder");
+  qputenv("XDG_STATE_HOME", QFile::encodeName(state.filePath(QStringLiteral("file"))));
+  const LoadResult refused = loadDataFile(disk.path(), QStringLiteral("good.dat"));
+  if (oldState.isEmpty()) qunsetenv("XDG_STATE_HOME");
+  else qputenv("XDG_STATE_HOME", oldState);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_TRUE(refused.error.contains(disk.path())) << refused.error.toStdString();
+  EXPECT_TRUE(refused.error.contains(state.filePath(QStringLiteral("file")))) << refused.error.toStdString();
+  EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("good.dat")});
 }
 
 TEST_F(DataLoadTest, UnwritableWorkingCopyFailsWithAMessageAndLeavesNoTemporary) {

@@ -19,6 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <functional>
 #include <thread>
 
 using namespace quillet;
@@ -78,12 +80,13 @@ TEST(JobFiles, AFailedJobChangesNoFileThatExistedBefore) {
       }
       folder = disk->path();
     }
-    writeAll(folder + QStringLiteral("/OUT.pdf"), "%PDF-1.4 the user's earlier PDF");
+    writeAll(folder + QStringLiteral("/OUT.pdf"), "%PDF-1.4 the user's earlier PDF\n%%EOF\n");
     QFile::setPermissions(folder + QStringLiteral("/OUT.pdf"), QFile::ReadOwner | QFile::WriteOwner);
     c.prepare(folder);
     std::vector<JobFile> files = twoDocuments(folder);
     if (QByteArray(c.what).contains("not there")) files[1].path = folder + QStringLiteral("/gone/OUT-2.pdf");
-    if (disk) disk->fill(4096 + 512);  // one page of room: one document, not two
+    // Room for the job's record and one document, not two.
+    if (disk) disk->fill(2 * 4096 + 512);
     const auto before = listing(folder);
 
     QString error;
@@ -95,7 +98,7 @@ TEST(JobFiles, AFailedJobChangesNoFileThatExistedBefore) {
 
 TEST(JobFiles, AJobReplacesItsFilesKeepingTheirPermissions) {
   QTemporaryDir dir;
-  writeAll(dir.filePath(QStringLiteral("OUT.pdf")), "%PDF-1.4 old");
+  writeAll(dir.filePath(QStringLiteral("OUT.pdf")), "%PDF-1.4 old\n%%EOF\n");
   QFile::setPermissions(dir.filePath(QStringLiteral("OUT.pdf")), QFile::ReadOwner | QFile::WriteOwner);
   QString error;
   ASSERT_TRUE(JobFileWriter().write(twoDocuments(dir.path()), &error)) << error.toStdString();
@@ -106,22 +109,33 @@ TEST(JobFiles, AJobReplacesItsFilesKeepingTheirPermissions) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporaries
 }
 
-TEST(JobFiles, LinksAreWrittenThroughAndDevicesAndPipesDirectly) {
+TEST(JobFiles, LinksAreNeverWrittenThroughAndDevicesAndPipesAreWrittenDirectly) {
   QTemporaryDir dir;
   const QString d = dir.path();
   QDir(d).mkdir(QStringLiteral("shared"));
-  writeAll(d + QStringLiteral("/shared/target.pdf"), "%PDF-1.4 old target");
+  const QByteArray oldTarget = "%PDF-1.4 old target\n%%EOF\n";
+  writeAll(d + QStringLiteral("/shared/target.pdf"), oldTarget);
   ASSERT_TRUE(QFile::link(QStringLiteral("shared/target.pdf"), d + QStringLiteral("/link.pdf")));
   ASSERT_TRUE(QFile::link(QStringLiteral("shared/new.pdf"), d + QStringLiteral("/dangling.pdf")));
   QString error;
-  ASSERT_TRUE(JobFileWriter().write({{d + QStringLiteral("/link.pdf"), "through the link"},
-                                     {d + QStringLiteral("/dangling.pdf"), "made by the link"}},
-                                    &error))
+  for (const char* link : {"/link.pdf", "/dangling.pdf"}) {
+    const auto before = listing(d);
+    EXPECT_FALSE(JobFileWriter().write({{d + QString::fromLatin1(link), "through the link"}}, &error)) << link;
+    EXPECT_TRUE(error.contains(QStringLiteral("シンボリックリンクです"))) << error.toStdString();
+    EXPECT_EQ(listing(d), before) << link;
+  }
+  // Allowed (--force), the links themselves are replaced; what they point to stays.
+  JobFileWriter forced;
+  forced.setNonPdfFiles(NonPdfFiles::Replace);
+  ASSERT_TRUE(forced.write({{d + QStringLiteral("/link.pdf"), "instead of the link"},
+                            {d + QStringLiteral("/dangling.pdf"), "instead of the other"}},
+                           &error))
       << error.toStdString();
-  EXPECT_TRUE(QFileInfo(d + QStringLiteral("/link.pdf")).isSymLink());
-  EXPECT_EQ(readAll(d + QStringLiteral("/shared/target.pdf")), "through the link");
-  EXPECT_TRUE(QFileInfo(d + QStringLiteral("/dangling.pdf")).isSymLink());
-  EXPECT_EQ(readAll(d + QStringLiteral("/shared/new.pdf")), "made by the link");
+  EXPECT_FALSE(QFileInfo(d + QStringLiteral("/link.pdf")).isSymLink());
+  EXPECT_EQ(readAll(d + QStringLiteral("/link.pdf")), "instead of the link");
+  EXPECT_EQ(readAll(d + QStringLiteral("/shared/target.pdf")), oldTarget);
+  EXPECT_FALSE(QFileInfo(d + QStringLiteral("/dangling.pdf")).isSymLink());
+  EXPECT_FALSE(QFileInfo::exists(d + QStringLiteral("/shared/new.pdf")));
 
   // A pipe with a reader gets the bytes and stays a pipe.
   const QByteArray fifo = QFile::encodeName(d + QStringLiteral("/pipe.pdf"));
@@ -154,6 +168,11 @@ TEST(JobFiles, LinksAreWrittenThroughAndDevicesAndPipesDirectly) {
         << error.toStdString();
     ASSERT_EQ(::lstat(null.constData(), &info), 0);
     EXPECT_TRUE(S_ISCHR(info.st_mode));
+    // Behind a link too ("/dev/stdout" is one): a device holds no file to lose.
+    ASSERT_TRUE(QFile::link(QStringLiteral("null"), d + QStringLiteral("/to-null.pdf")));
+    EXPECT_TRUE(JobFileWriter().write({{d + QStringLiteral("/to-null.pdf"), "into nothing"}}, &error))
+        << error.toStdString();
+    EXPECT_TRUE(QFileInfo(d + QStringLiteral("/to-null.pdf")).isSymLink());
   } else {
     std::printf("device case skipped: mknod needs root\n");
   }
@@ -196,7 +215,7 @@ TEST(JobFiles, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
   const QString folder = QFile::decodeName(base) + QStringLiteral("/shared");
   const QString file = folder + QStringLiteral("/OUT.pdf");
   QDir().mkpath(folder);
-  writeAll(file, "%PDF-1.4 an older and longer PDF than the new one");
+  writeAll(file, "%PDF-1.4 an older and longer PDF than the new one\n%%EOF\n");
   ::chmod(base.constData(), 0755);
   if (root) ::chown(QFile::encodeName(file).constData(), kNobody, kNobody);
   ::chmod(QFile::encodeName(folder).constData(), 0555);
@@ -236,7 +255,7 @@ TEST(JobFiles, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
 // whole job with its own message, and a pipe gets nothing until all are made.
 TEST(JobFiles, ProducedFilesAreMadeInOrderAndAFailedOneFailsTheJob) {
   QTemporaryDir dir;
-  writeAll(dir.filePath(QStringLiteral("OUT.pdf")), "%PDF-1.4 the user's earlier PDF");
+  writeAll(dir.filePath(QStringLiteral("OUT.pdf")), "%PDF-1.4 the user's earlier PDF\n%%EOF\n");
   QStringList made;
   auto producer = [&made](const QString& name, QByteArray bytes, bool ok) {
     return [&made, name, bytes, ok](JobFileSink& sink, QString* error) {
@@ -273,4 +292,152 @@ TEST(JobFiles, ProducedFilesAreMadeInOrderAndAFailedOneFailsTheJob) {
       << error.toStdString();
   EXPECT_EQ(readAll(out), QByteArray(5000, 'a'));
   EXPECT_EQ(readAll(second), QByteArray("plain bytes"));
+}
+
+namespace {
+
+// A small PDF that says what it is.
+QByteArray pdf(const QByteArray& what) { return "%PDF-1.4 " + what + "\n%%EOF\n"; }
+
+// The documents of one output, as PdfFileOutput hands them over.
+std::vector<JobFile> documentsOf(const QString& output, const QList<QByteArray>& contents) {
+  std::vector<JobFile> files;
+  for (qsizetype i = 0; i < contents.size(); ++i) {
+    const QString suffix = i == 0 ? QString() : QStringLiteral("-%1").arg(i + 1);
+    QString path = output;
+    path.insert(path.lastIndexOf(u'.'), suffix);
+    files.push_back({path, pdf(contents[i]), nullptr, output});
+  }
+  return files;
+}
+
+QStringList entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+// A worksheet and its answer sheet beside each other always come from one
+// run: a later job on the same output removes the second document it does
+// not write again, but never a file that is only named like one.
+TEST(JobFiles, TheFilesOfAnOutputAlwaysComeFromOneRun) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("OUT.pdf"));
+  QString error;
+  ASSERT_TRUE(JobFileWriter().write(documentsOf(out, {"A sheet", "A answers"}), &error)) << error.toStdString();
+  EXPECT_EQ(readAll(dir.filePath(QStringLiteral("OUT-2.pdf"))), pdf("A answers"));
+  ASSERT_TRUE(JobFileWriter().write(documentsOf(out, {"B sheet"}), &error)) << error.toStdString();
+  EXPECT_EQ(readAll(out), pdf("B sheet"));
+  EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("OUT.pdf")}) << "the stale answers and the record gone";
+
+  // Three documents, then two: only the third goes.
+  ASSERT_TRUE(JobFileWriter().write(documentsOf(out, {"C1", "C2", "C3"}), &error));
+  ASSERT_TRUE(JobFileWriter().write(documentsOf(out, {"D1", "D2"}), &error));
+  EXPECT_EQ(readAll(dir.filePath(QStringLiteral("OUT-2.pdf"))), pdf("D2"));
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("OUT-3.pdf"))));
+
+  // A second document changed since its job (the teacher's own copy put there)
+  // is no longer that job's, and stays.
+  writeAll(dir.filePath(QStringLiteral("OUT-2.pdf")), "%PDF-1.4 kept by hand\n%%EOF\n");
+  ASSERT_TRUE(JobFileWriter().write(documentsOf(out, {"E1"}), &error));
+  EXPECT_EQ(readAll(dir.filePath(QStringLiteral("OUT-2.pdf"))), "%PDF-1.4 kept by hand\n%%EOF\n");
+
+  // One PDF per data file (--each): "a-2.pdf" is the sheet of "a-2.dat", an
+  // output of its own, and a later job on "a.pdf" leaves it.
+  const QString a = dir.filePath(QStringLiteral("a.pdf")), a2 = dir.filePath(QStringLiteral("a-2.pdf"));
+  ASSERT_TRUE(JobFileWriter().write({{a, pdf("sheet of a.dat")}, {a2, pdf("sheet of a-2.dat")}}, &error));
+  ASSERT_TRUE(JobFileWriter().write(documentsOf(a, {"a again"}), &error));
+  EXPECT_EQ(readAll(a2), pdf("sheet of a-2.dat"));
+}
+
+// A job killed between two renames (here by a fault injected after the
+// first) leaves the files of one run beside each other, never a mix; the
+// next job on the same output clears its temporaries, the earlier file it
+// had moved aside, its lock and its record.
+TEST(JobFiles, AJobKilledBetweenItsRenamesLeavesOneRunsFilesAndTheNextClearsUp) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("OUT.pdf"));
+  const QString second = dir.filePath(QStringLiteral("OUT-2.pdf"));
+  QString error;
+  ASSERT_TRUE(JobFileWriter().write(documentsOf(out, {"A sheet", "A answers"}), &error)) << error.toStdString();
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    JobFileWriter writer;
+    writer.setAfterRename([](int renamed) {
+      if (renamed == 1) ::raise(SIGKILL);
+    });
+    QString childError;
+    writer.write(documentsOf(out, {"B sheet", "B answers"}), &childError);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the job was not stopped between its renames";
+
+  EXPECT_EQ(readAll(out), pdf("B sheet"));
+  EXPECT_FALSE(QFileInfo::exists(second)) << "A's answers must not stand beside B's sheet";
+  EXPECT_GT(entries(dir.path()).size(), 2) << "the killed job leaves its lock, record and leftovers";
+
+  ASSERT_TRUE(JobFileWriter().write(documentsOf(out, {"C sheet", "C answers"}), &error)) << error.toStdString();
+  EXPECT_EQ(readAll(out), pdf("C sheet"));
+  EXPECT_EQ(readAll(second), pdf("C answers"));
+  QStringList hidden = entries(dir.path());
+  hidden.removeAll(QStringLiteral("OUT.pdf"));
+  hidden.removeAll(QStringLiteral("OUT-2.pdf"));
+  EXPECT_EQ(hidden, QStringList{QStringLiteral(".OUT.pdf.files")}) << "only this job's record is left";
+  ASSERT_TRUE(JobFileWriter().write(documentsOf(out, {"D sheet"}), &error)) << error.toStdString();
+  EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("OUT.pdf")});
+}
+
+// The lock keeps two jobs' files apart; a link, folder or pipe at its name
+// is never locked through nor skipped: the job stops, naming it.
+TEST(JobFiles, ALockFileThatIsNoPlainFileStopsTheJob) {
+  struct Case {
+    const char* what;
+    std::function<void(const QString& lock)> make;
+  };
+  const Case cases[] = {
+      {"a link to a file", [](const QString& lock) { QFile::link(QStringLiteral("victim"), lock); }},
+      {"a dangling link", [](const QString& lock) { QFile::link(QStringLiteral("nowhere"), lock); }},
+      {"a folder", [](const QString& lock) { QDir().mkdir(lock); }},
+      {"a pipe", [](const QString& lock) { ::mkfifo(QFile::encodeName(lock).constData(), 0600); }},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    writeAll(dir.filePath(QStringLiteral("victim")), "not a lock");
+    c.make(dir.filePath(QStringLiteral(".OUT.pdf.lock")));
+    const auto before = listing(dir.path());
+    QString error;
+    EXPECT_FALSE(JobFileWriter().write(twoDocuments(dir.path()), &error)) << c.what;
+    EXPECT_TRUE(error.contains(QStringLiteral(".OUT.pdf.lock"))) << c.what << ": " << error.toStdString();
+    EXPECT_EQ(listing(dir.path()), before) << c.what;
+  }
+}
+
+// Only a file that starts and ends as a PDF is replaced without --force: a
+// set whose title begins "%PDF-" is still a set.
+TEST(JobFiles, OnlyAWholePdfIsReplacedUnasked) {
+  struct Case {
+    const char* what;
+    QByteArray existing;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"a PDF", "%PDF-1.5\n...\n%%EOF", true},
+      {"a PDF with line ends after its end mark", "%PDF-1.5\n...\n%%EOF\r\n \n", true},
+      {"an empty file", "", true},
+      {"a set titled %PDF-", "%PDF-1.5 \x8a\xbf\x8e\x9a\r\n\x8e\x4f\x94\x4e\r\n", false},
+      {"a PDF cut short", "%PDF-1.5\n1 0 obj\n", false},
+      {"text ending %%EOF", "notes\n%%EOF\n", false},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    writeAll(out, c.existing);
+    QString error;
+    EXPECT_EQ(JobFileWriter().write({{out, "%PDF-new"}}, &error), c.replaced) << c.what;
+    EXPECT_EQ(readAll(out), c.replaced ? QByteArray("%PDF-new") : c.existing) << c.what;
+  }
 }

@@ -36,6 +36,7 @@ TEST(PdfFileOutput, AFailedJobLeavesEarlierJobsAndTheUsersFilesAlone) {
   EXPECT_EQ(failed.message, QStringLiteral("「%1」はフォルダです。PDF を書き出すファイル名を指定して下さい。").arg(second));
   EXPECT_TRUE(output.writtenFiles().isEmpty());
   EXPECT_EQ(readAll(first), firstJob);
+  // No temporary left; the first job's record of its two files stays.
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            (QStringList{QStringLiteral("OUT-2.pdf"), QStringLiteral("OUT.pdf")}));
+            (QStringList{QStringLiteral(".OUT.pdf.files"), QStringLiteral("OUT-2.pdf"), QStringLiteral("OUT.pdf")}));
 }

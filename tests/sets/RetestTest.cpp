@@ -92,6 +92,9 @@ TEST_F(Retest, NamedItemsComeFirstInTheirOrderThenTheSameFilesFillToTen) {
 TEST_F(Retest, BadItemNumbersAreRefusedWithTheFilesName) {
   writeAll(path("short.dat"), cp932::encode(QStringLiteral("題\r\n二\r\n三\r\n問\r\n")).value());
   writeAll(path("emoji.dat"), (setLines(QStringLiteral("😀"), QStringLiteral("E")).join(u'\n')).toUtf8());
+  QStringList blank = setLines(QStringLiteral("う"), QStringLiteral("空"));
+  blank[3 + 2] = QStringLiteral("　");  // question 3: only a full-width space
+  writeAll(path("blank.dat"), (blank.join(u'\n') + u'\n').toUtf8());
   struct Case {
     QStringList arguments;
     QString message;
@@ -101,6 +104,9 @@ TEST_F(Retest, BadItemNumbersAreRefusedWithTheFilesName) {
       {{QStringLiteral("a.dat:0")}, QStringLiteral("問 0 はありません")},
       {{QStringLiteral("b.dat:3,x")}, QStringLiteral("「%1」の問題の番号").arg(path("b.dat"))},
       {{QStringLiteral("b.dat:")}, QStringLiteral("「%1」の問題の番号").arg(path("b.dat"))},
+      // An existing file and a list that is no list: the list is wrong, the file is there.
+      {{QStringLiteral("a.dat:abc")}, QStringLiteral("「%1」の問題の番号「abc」が読めません").arg(path("a.dat"))},
+      {{QStringLiteral("blank.dat:3")}, QStringLiteral("「%1」の問 3 は問題が空です").arg(path("blank.dat"))},
       {{QStringLiteral("a.dat:3,3")}, QStringLiteral("問 3 が二度")},
       {{QStringLiteral("a.dat:1,2,3,4,5,6"), QStringLiteral("b.dat:1,2,3,4,5")}, QStringLiteral("11 問")},
       {{QStringLiteral("none.dat:1")}, QStringLiteral("none.dat")},
@@ -114,4 +120,18 @@ TEST_F(Retest, BadItemNumbersAreRefusedWithTheFilesName) {
     EXPECT_TRUE(made.lines.isEmpty()) << c.arguments.join(u' ').toStdString();
     EXPECT_TRUE(made.error.contains(c.message)) << c.arguments.join(u' ').toStdString() << ": " << made.error.toStdString();
   }
+}
+
+// Blank questions fill a retest only when the files have too few others, and
+// each is said.
+TEST_F(Retest, BlankQuestionsTakenToMakeUpTenAreSaid) {
+  QStringList lines = setLines(QStringLiteral("う"), QStringLiteral("空"));
+  for (const int item : {4, 9}) lines[3 + item - 1].clear();
+  writeAll(path("gaps.dat"), (lines.join(u'\n') + u'\n').toUtf8());
+  const MadeRetest made = retest({QStringLiteral("gaps.dat:1")});
+  ASSERT_EQ(made.lines.size(), 23) << made.error.toStdString();
+  ASSERT_EQ(made.notes.size(), 2);
+  EXPECT_TRUE(made.notes[0].contains(QStringLiteral("再テストの問 9（「%1」の問 4）は問題が空です").arg(path("gaps.dat"))))
+      << made.notes[0].toStdString();
+  EXPECT_TRUE(retest({QStringLiteral("a.dat:1")}).notes.isEmpty());
 }

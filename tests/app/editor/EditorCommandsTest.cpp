@@ -288,3 +288,59 @@ TEST(EditorForeignNames, AShiftJisNamedFileShowsItsNameAndIsSavedBackToItself) {
   EXPECT_EQ(folderEntries(fixture.dir.path(), EntryKind::File), expected);
   ::unlink(path.constData());  // QTemporaryDir cannot name it
 }
+
+// The editor's save pointed at files a teacher would lose: the window's
+// working copy (any letter case, through a link) is never written; another
+// set or a link to one is replaced only after the teacher says Yes, the link
+// itself and never what it points to; the set loaded saves as always.
+TEST_F(EditorCommandsTest, SaveNeverWritesTheWorkingCopyAndAsksBeforeReplacingAnotherSet) {
+  enum Outcome { Refused, AskedFirst, SavedAsAlways };
+  struct Case {
+    const char* name;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {"quil.da1", Refused},  {"QUIL.DA1", Refused},       {"Quil.Da1", Refused},
+      {"wc-link.dat", Refused}, {"other.dat", AskedFirst}, {"set-link.dat", AskedFirst},
+      {"k.dat", SavedAsAlways},
+  };
+  f.editor->hide();
+  for (const bool yes : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (yes ? " (Yes)" : " (No)"));
+      EditorFixture g;  // a fresh folder and window for each case
+      writeAll(g.path(QStringLiteral("k.dat")), numberedLines(23));
+      writeAll(g.path(QStringLiteral("other.dat")), "another teacher's set");
+      ASSERT_TRUE(QFile::link(QStringLiteral("quil.da1"), g.path(QStringLiteral("wc-link.dat"))));
+      ASSERT_TRUE(QFile::link(QStringLiteral("other.dat"), g.path(QStringLiteral("set-link.dat"))));
+      g.editor->show();
+      ASSERT_TRUE(g.selectFile(QStringLiteral("k.dat")));
+      const QByteArray workingCopy = readAll(g.path(QString::fromLatin1(kWorkingCopyName)));
+      const QByteArray other = readAll(g.path(QStringLiteral("other.dat")));
+      g.nameBox()->setText(QString::fromLatin1(c.name));
+      g.messages.answer = yes;
+      g.messages.shown.clear();
+      g.control<QAbstractButton>("Command3")->click();
+      const QString replaceQuestion = QStringLiteral("「%1」はもうあります。置き換えますか？").arg(QString::fromLatin1(c.name));
+      QStringList texts;
+      for (const ShownMessage& m : g.messages.shown) texts << m.text;
+      EXPECT_EQ(texts.contains(replaceQuestion), c.outcome == AskedFirst && yes) << texts.join(u'|').toStdString();
+      EXPECT_EQ(readAll(g.path(QString::fromLatin1(kWorkingCopyName))), workingCopy);
+      const bool written = yes && c.outcome != Refused;
+      if (c.outcome == Refused && yes) {
+        ASSERT_FALSE(g.messages.shown.empty());
+        EXPECT_EQ(g.messages.shown.back().text, kSaveFailed);
+        EXPECT_TRUE(g.messages.shown.back().detail.contains(QStringLiteral("作業用ファイル")))
+            << g.messages.shown.back().detail.toStdString();
+      }
+      const QString target = g.path(QString::fromLatin1(c.name));
+      if (written) {
+        EXPECT_FALSE(QFileInfo(target).isSymLink());
+        EXPECT_EQ(readAll(target), numberedLines(23));
+      }
+      if (QByteArray(c.name) != "other.dat" || !written) {
+        EXPECT_EQ(readAll(g.path(QStringLiteral("other.dat"))), other) << "a link's target stays as it was";
+      }
+    }
+  }
+}
