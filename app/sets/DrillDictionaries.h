@@ -1,6 +1,6 @@
 #pragma once
 // EDICT, MeCab and KANJIDIC2, loaded once (about two seconds) the first time
-// a window makes a set, and kept for the program's run.
+// a window makes a set from the dictionary, and kept for the program's run.
 
 #include "sets/DrillWords.h"
 

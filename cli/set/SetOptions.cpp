@@ -87,6 +87,7 @@ std::optional<SetOptions> parseSetOptions(const QStringList& arguments, QString*
   bool gradeGiven = false;
   std::optional<int> reading;
   std::optional<int> writing;
+  std::optional<int> okurigana;
   auto itemCount = [&](const QString& name, const QString& value, std::optional<int>* count) {
     bool ok = false;
     const int n = value.toInt(&ok);
@@ -132,6 +133,13 @@ std::optional<SetOptions> parseSetOptions(const QStringList& arguments, QString*
     } else if (arg == u"--writing" || arg.startsWith(u"--writing=")) {
       if (!takeValue(QStringLiteral("--writing"))) return fail(QStringLiteral("--writing の後に数がありません。"));
       if (!itemCount(QStringLiteral("--writing"), value, &writing)) return std::nullopt;
+    } else if (arg == u"--okurigana" || arg.startsWith(u"--okurigana=")) {
+      if (!takeValue(QStringLiteral("--okurigana"))) return fail(QStringLiteral("--okurigana の後に数がありません。"));
+      if (!itemCount(QStringLiteral("--okurigana"), value, &okurigana)) return std::nullopt;
+    } else if (arg == u"--from-dictionary") {
+      options.fromDictionary = true;
+    } else if (arg == u"--fresh") {
+      options.fresh = true;
     } else if (arg == u"--seed" || arg.startsWith(u"--seed=")) {
       if (!takeValue(QStringLiteral("--seed"))) return fail(QStringLiteral("--seed の後に数がありません。"));
       bool ok = false;
@@ -159,6 +167,10 @@ std::optional<SetOptions> parseSetOptions(const QStringList& arguments, QString*
   const bool makes = options.command == SetOptions::Make;
   if (!makes && (!options.kanji.isEmpty() || reading || writing || options.seed))
     return fail(QStringLiteral("--kanji, --reading, --writing, --seed は make のオプションです。"));
+  if (!makes && (okurigana || options.fromDictionary))
+    return fail(QStringLiteral("--okurigana, --from-dictionary は make のオプションです。"));
+  if (options.fresh && options.command != SetOptions::Retest)
+    return fail(QStringLiteral("--fresh は retest のオプションです。"));
   if (options.command == SetOptions::Retest) {
     if (gradeGiven) return fail(QStringLiteral("retest に学年は要りません（--grade は使えません）。"));
   } else if (!gradeGiven) {
@@ -175,6 +187,12 @@ std::optional<SetOptions> parseSetOptions(const QStringList& arguments, QString*
     if (reading && writing && *reading + *writing != 10)
       return fail(QStringLiteral("--reading と --writing を合わせて 10 問にしてください。"));
     options.readingItems = reading ? *reading : writing ? 10 - *writing : 5;
+    if (okurigana && options.fromDictionary)
+      return fail(QStringLiteral("--okurigana は単語帳から作るときのオプションです（--from-dictionary とは使えません）。"));
+    if (okurigana && *okurigana > 10 - options.readingItems)
+      return fail(QStringLiteral("--okurigana の数「%1」が書き取りの問題の数 %2 より多くなっています。")
+                      .arg(*okurigana).arg(10 - options.readingItems));
+    options.okuriganaItems = okurigana.value_or(0);
     return options;
   }
   if (options.files.isEmpty()) return fail(QStringLiteral("データファイルを指定してください。"));
