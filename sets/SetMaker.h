@@ -21,8 +21,8 @@ struct SetRequest {
   int grade = 0;           // 1–6
   QString kanji;           // the chosen kanji in the teacher's order; spaces and 、 between them are allowed
   int readingItems = 5;    // 0–10; the others are writing items
-  int okuriganaItems = 0;  // of the writing items, how many test okurigana (word bank only)
   std::uint64_t seed = 0;  // draws the words and their order
+  int okuriganaItems = 0;  // of the writing items, how many test okurigana (word bank only)
 };
 
 struct MadeSet {

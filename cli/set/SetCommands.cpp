@@ -153,7 +153,7 @@ SetRunResult runSetMake(const SetOptions& options) {
     return result;
   }
   const std::uint64_t seed = options.seed.value_or(drawSeed());
-  const SetRequest request{options.grade, options.kanji, options.readingItems, options.okuriganaItems, seed};
+  const SetRequest request{options.grade, options.kanji, options.readingItems, seed, options.okuriganaItems};
   MadeSet made;
   if (options.fromDictionary) {
     const std::unique_ptr<DictionaryWords> dictionary = DictionaryWords::load(&error);
