@@ -2,12 +2,18 @@
 
 #include "data/FileNameBytes.h"
 #include "data/KanjiDataFile.h"
+#include "data/GradeTable.h"
+#include "data/UniformDraw.h"
+#include "layouts/ExerciseItems.h"
+#include "layouts/TextMarks.h"
 #include "sets/GradeCheck.h"
+#include "sets/ItemClashes.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <random>
 
 namespace quillet {
 namespace {
@@ -49,6 +55,57 @@ bool readSet(const QString& path, ReadSet* set, QString* error) {
   return true;
 }
 
+// A seed from the named items themselves, so that the same files give the
+// same retest (FNV-1a over their UTF-8).
+std::uint64_t seedOf(const QStringList& lines) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const QString& line : lines)
+    for (const char byte : line.toUtf8() + '\n') hash = (hash ^ std::uint8_t(byte)) * 1099511628211ull;
+  return hash;
+}
+
+// A new item for the kanji of the item at k of lines (question and answer),
+// from the bank; nothing when the bank has none that fits.
+std::optional<SetItem> freshItem(const QStringList& lines, int k, SchoolWordBank& bank, std::mt19937_64& rng) {
+  const SetItem old{lines[kHeaderLines + k], lines[kHeaderLines + kQuestionCount + k],
+                    itemKind(lines[kHeaderLines + kQuestionCount + k]) == ItemKind::Reading};
+  const QString oldWord = old.testedWord();
+  const QString oldSentence = parseTextMarks(old.question).text;
+  std::vector<ItemTraits> others;
+  for (int i = 0; i < kQuestionCount; ++i)
+    if (i != k && !lines[kHeaderLines + i].trimmed().isEmpty())
+      others.emplace_back(SetItem{lines[kHeaderLines + i], lines[kHeaderLines + kQuestionCount + i],
+                                  itemKind(lines[kHeaderLines + kQuestionCount + i]) == ItemKind::Reading});
+  std::vector<SetItem> best;
+  std::pair<int, int> bestScore{-1, -1};
+  QString tried;
+  for (const QChar kanji : oldWord) {
+    if (!isKanji(kanji.unicode()) || tried.contains(kanji)) continue;
+    tried += kanji;
+    QString ignored;  // a grade file that cannot be read leaves the old item
+    for (const BankItem& item : bank.itemsOf(kanji.unicode(), &ignored)) {
+      const SetItem candidate{item.question, item.answer, item.kind == BankItemKind::Read};
+      if (candidate.reading != old.reading || item.question == old.question ||
+          parseTextMarks(item.question).text == oldSentence || item.answeredSentence() == oldSentence)
+        continue;
+      const ItemTraits traits(candidate);
+      if (std::any_of(others.begin(), others.end(), [&](const ItemTraits& other) { return itemsClash(traits, other); }))
+        continue;
+      int shared = 0;
+      for (const QChar c : oldWord) shared += isKanji(c.unicode()) && traits.word.contains(c);
+      // Another word first; then the one that holds the most of the old word's kanji.
+      const std::pair<int, int> score{traits.word != oldWord, shared};
+      if (score > bestScore) {
+        best.clear();
+        bestScore = score;
+      }
+      if (score == bestScore) best.push_back(candidate);
+    }
+  }
+  if (best.empty()) return std::nullopt;
+  return best[size_t(uniformBelow(rng, best.size()))];
+}
+
 }  // namespace
 
 std::optional<RetestSource> parseRetestSource(const QString& argument, QString* error) {
@@ -80,7 +137,7 @@ std::optional<RetestSource> parseRetestSource(const QString& argument, QString* 
   return source;
 }
 
-MadeRetest makeRetest(const std::vector<RetestSource>& sources) {
+MadeRetest makeRetest(const std::vector<RetestSource>& sources, SchoolWordBank* freshFrom) {
   MadeRetest made;
   if (sources.empty()) {
     made.error = QStringLiteral("データファイルが指定されていません。");
@@ -132,6 +189,20 @@ MadeRetest makeRetest(const std::vector<RetestSource>& sources) {
   for (const ItemRef& ref : items) made.lines << sets[ref.set].lines[kHeaderLines + ref.item - 1];
   for (const ItemRef& ref : items) made.lines << sets[ref.set].lines[kHeaderLines + kQuestionCount + ref.item - 1];
   made.encoding = sets.front().encoding;
+
+  if (freshFrom) {
+    std::mt19937_64 rng(seedOf(made.lines));
+    for (size_t k = 0; k < named.size(); ++k) {
+      const std::optional<SetItem> item = freshItem(made.lines, int(k), *freshFrom, rng);
+      if (!item) {
+        made.notes << QStringLiteral("「%1」の問 %2 は、単語帳に新しい問題がないので、元のままです。")
+                          .arg(shown(sets[named[k].set].path)).arg(named[k].item);
+        continue;
+      }
+      made.lines[kHeaderLines + int(k)] = item->question;
+      made.lines[kHeaderLines + kQuestionCount + int(k)] = item->answer;
+    }
+  }
 
   // Every item must have a form in the first file's encoding.
   for (size_t k = 0; k < items.size(); ++k)

@@ -198,7 +198,13 @@ SetRunResult runSetRetest(const SetOptions& options) {
     inputs << source->path;
   }
   if (outputRefused(options.outputPath, inputs, &result)) return result;
-  const MadeRetest made = makeRetest(sources);
+  SchoolWordBank bank;
+  if (options.fresh && !bank.open(&error)) {
+    result.err << error;
+    return result;
+  }
+  const MadeRetest made = makeRetest(sources, options.fresh ? &bank : nullptr);
+  result.err << made.notes;
   if (made.lines.isEmpty()) {
     result.err << made.error;
     return result;

@@ -8,11 +8,14 @@
 #include "data/WordBank.h"
 #include "layouts/TextMarks.h"
 #include "sets/ItemClashes.h"
+#include "sets/Retest.h"
 #include "sets/SetMaker.h"
 #include "sets/UnsuitableWords.h"
 #include "sets/WordBankCheck.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -206,6 +209,54 @@ TEST(DeniedEntries, TheDenyListRefusesDictionaryWordsByHeadwordReadingAndGloss) 
     bool common = false;
     ASSERT_TRUE(Edict::parseLine(QString::fromUtf8(c.line), &entry, &common)) << c.line;
     EXPECT_EQ(isDeniedEntry(entry, denied), c.denied) << c.line;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A retest with fresh items keeps the kanji of the items named and their
+// kind, changes their sentences (and words, where the bank has others), and
+// clashes with none of the items it keeps.
+TEST_F(BankSets, AFreshRetestGivesNewSentencesForTheSameKanji) {
+  QTemporaryDir folder;
+  for (const auto& [grade, kanji, seed] : {std::tuple{3, QStringLiteral("駅橋湖旅荷"), 5u}, {2, QStringLiteral("春夏秋冬"), 9u},
+                                           {5, QStringLiteral("桜犯"), 3u}}) {
+    const MadeSet made = makeSetFromBank({grade, kanji, 5, seed, 1}, bank_);
+    ASSERT_EQ(made.lines.size(), kLinesPerSheet) << made.error.toStdString();
+    const QString path = folder.filePath(QStringLiteral("set%1.dat").arg(grade));
+    QString error;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*encodeSetLines(made.lines, TextEncoding::Cp932, &error));
+    file.close();
+
+    const std::vector<RetestSource> sources = {{path, {3, 7, 9}}};
+    const MadeRetest fresh = makeRetest(sources, &bank_);
+    ASSERT_EQ(fresh.lines.size(), kLinesPerSheet) << fresh.error.toStdString();
+    EXPECT_TRUE(fresh.notes.isEmpty()) << fresh.notes.join(u'\n').toStdString();
+    EXPECT_EQ(makeRetest(sources, &bank_).lines, fresh.lines);  // the same files, the same retest
+    const std::vector<MadeItem> before = itemsOf(made.lines);
+    const std::vector<MadeItem> after = itemsOf(fresh.lines);
+    const int named[] = {3, 7, 9};
+    for (int k = 0; k < 3; ++k) {
+      const MadeItem& old = before[size_t(named[k] - 1)];
+      const MadeItem& now = after[size_t(k)];
+      const std::string what = old.question.toStdString() + " → " + now.question.toStdString();
+      EXPECT_EQ(now.reading, old.reading) << what;
+      EXPECT_NE(parseTextMarks(now.question).text, parseTextMarks(old.question).text) << what;
+      bool sharesKanji = false;
+      for (const QChar c : testedWord(old)) sharesKanji = sharesKanji || (isKanji(c.unicode()) && testedWord(now).contains(c));
+      EXPECT_TRUE(sharesKanji) << what;
+    }
+    for (size_t i = 0; i < after.size(); ++i)
+      for (size_t j = 0; j < after.size(); ++j)
+        if (i != j) {
+          EXPECT_FALSE(itemsClash(SetItem{after[i].question, after[i].answer, after[i].reading},
+                                  SetItem{after[j].question, after[j].answer, after[j].reading}))
+              << after[i].question.toStdString() << " / " << after[j].question.toStdString();
+        }
   }
 }
 
