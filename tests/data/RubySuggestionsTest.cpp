@@ -93,6 +93,27 @@ TEST_F(RubySuggestions, SuggestNothingWhereANumberDecidesTheReading) {
         << QString::fromUtf16(c.text).toStdString();
 }
 
+TEST_F(RubySuggestions, ReadNumbersWithTheirCountersWordsOfTheirOwnAndWordsInContext) {
+  struct Case {
+    const char16_t* text;
+    const char16_t* expected;
+  };
+  const Case cases[] = {
+      {u"九時に起きる。", u"｜九《く》｜時《じ》に起《お》きる。"},
+      {u"四時に帰る。", u"｜四《よ》｜時《じ》に帰《かえ》る。"},
+      {u"五日間休む。", u"｜五日《いつか》｜間《かん》｜休《やす》む。"},
+      {u"八日に会う。", u"八日《ようか》に会《あ》う。"},
+      {u"八百屋で買う。", u"八百屋《やおや》で買《か》う。"},
+      {u"角を右に曲がる。", u"角《かど》を右《みぎ》に曲《ま》がる。"},
+      // Still nothing where the pair is read two ways or is another word.
+      {u"三日月が出る。", u"三日月が出《で》る。"},
+      {u"一日に会う。", u"一日に会《あ》う。"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(suggested(QString::fromUtf16(c.text), 0), QString::fromUtf16(c.expected))
+        << QString::fromUtf16(c.text).toStdString();
+}
+
 TEST_F(RubySuggestions, LaysAGivenReadingOnlyWhereKanjidic2Allows) {
   struct Case {
     const char16_t* surface;
