@@ -1,5 +1,7 @@
 #include "data/readings/RubySuggestions.h"
 
+#include "data/WordBank.h"
+#include "data/GradeTable.h"
 #include "data/readings/NumberReadings.h"
 
 #include <QRegularExpression>
@@ -75,6 +77,21 @@ std::unique_ptr<ReadingSources> ReadingSources::open(QString* error) {
   return sources;
 }
 
+std::vector<ReadingSources::BankWord> ReadingSources::bankWordsOf(const QString& sentence) const {
+  if (!bankWords_) {
+    // A bank that cannot be read leaves MeCab's readings, as before there was one.
+    bankWords_.emplace();
+    for (int grade = kFirstGrade; grade <= kLastGrade; ++grade)
+      for (const BankItem& item : readWordBankFile(wordBankPath(grade)).items)
+        if (item.kind == BankItemKind::Read) {
+          const int start = item.testedWordStart();
+          (*bankWords_)[item.answeredSentence()].push_back(
+              {start, start + int(item.testedWord().toUcs4().size()), item.answer, item.reading.startsWith(u'=')});
+        }
+  }
+  return bankWords_->value(sentence);
+}
+
 std::vector<WordSuggestion> readWords(const ReadingSources& sources, const QString& text) {
   std::vector<WordSuggestion> words;
   for (const Morpheme& word : sources.tagger().analyse(text))
@@ -94,9 +111,33 @@ std::vector<WordSuggestion> suggestReadings(const ReadingSources& sources, const
   };
   bool afterNumber = false;
   int numberEnd = -1;  // the end of a number read with its counter, whose words are done
+  const std::vector<ReadingSources::BankWord> bankWords = sources.bankWordsOf(text);
   for (size_t n = 0; n < words.size(); ++n) {
     const Morpheme& word = words[n];
     if (word.start < numberEnd) continue;
+    // The bank's reading of its own sentence's word comes before MeCab's.
+    const auto bankWord = std::find_if(bankWords.begin(), bankWords.end(), [&](const ReadingSources::BankWord& w) {
+      return word.start < w.end && w.start < word.end;
+    });
+    if (bankWord != bankWords.end()) {
+      numberEnd = bankWord->end;
+      afterNumber = false;
+      if (!coversWanted(bankWord->start, bankWord->end)) continue;
+      const QString surface = QString::fromUcs4(reinterpret_cast<const char32_t*>(cps.constData()) + bankWord->start,
+                                                bankWord->end - bankWord->start);
+      WordSuggestion suggestion{bankWord->start, bankWord->end, surface, bankWord->reading, {}};
+      const bool allKanji = std::all_of(surface.begin(), surface.end(), [](QChar c) { return takesRuby(c.unicode()); });
+      if (bankWord->wholeWord && allKanji)
+        suggestion.ruby.push_back({bankWord->start, bankWord->end, bankWord->reading});
+      else if (const auto pieces = layReadingOverKanji(surface, bankWord->reading, sources.kanjidic()))
+        for (RubyPiece piece : *pieces) {
+          piece.start += bankWord->start;
+          piece.end += bankWord->start;
+          if (coversWanted(piece.start, piece.end)) suggestion.ruby.push_back(std::move(piece));
+        }
+      suggestions.push_back(std::move(suggestion));
+      continue;
+    }
     // A number with a counter whose reading is known, ending where a word ends.
     if (word.subclass1 == u"数") {
       const std::optional<NumberReading> number = numberWithCounter(cps, word.start);

@@ -105,6 +105,10 @@ TEST_F(RubySuggestions, ReadNumbersWithTheirCountersWordsOfTheirOwnAndWordsInCon
       {u"八日に会う。", u"八日《ようか》に会《あ》う。"},
       {u"八百屋で買う。", u"八百屋《やおや》で買《か》う。"},
       {u"角を右に曲がる。", u"角《かど》を右《みぎ》に曲《ま》がる。"},
+      // A sentence of the word bank: its reading of the tested word, checked
+      // by hand, comes before MeCab's (いちにん) and the number rule.
+      {u"一人で　本を　よむ。", u"一人《ひとり》で　本《ほん》を　よむ。"},
+      {u"七五三の　おいわい。", u"｜七《しち》｜五《ご》｜三《さん》の　おいわい。"},
       // Still nothing where the pair is read two ways or is another word.
       {u"三日月が出る。", u"三日月が出《で》る。"},
       {u"一日に会う。", u"一日に会《あ》う。"},
