@@ -121,11 +121,19 @@ TEST_F(SetMakingDialogs, RetestTakesTheNumberedItemsOfTheLoadedSetAndOthers) {
   EXPECT_TRUE(dialog.problem().contains(QStringLiteral("「%1」に問 12 はありません").arg(path(QStringLiteral("b.dat")))))
       << dialog.problem().toStdString();
   dialog.setNumbers(1, QStringLiteral("2"));
-  // Fresh items need word-bank kanji; these made-up items keep theirs, and say so.
+  // Fresh items: the three named items (writing items, answered あの答3 …)
+  // become word-bank items that ask for 答; the others stay.
   dialog.setFresh(true);
-  EXPECT_EQ(dialog.retestLines(), lines);
-  EXPECT_TRUE(dialog.problem().contains(QStringLiteral("元のままです"))) << dialog.problem().toStdString();
+  const QStringList fresh = dialog.retestLines();
+  ASSERT_EQ(fresh.size(), 23) << dialog.problem().toStdString();
+  EXPECT_EQ(fresh.mid(6, 7), lines.mid(6, 7));
+  EXPECT_EQ(fresh.mid(16, 7), lines.mid(16, 7));
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NE(fresh[3 + k], lines[3 + k]);
+    EXPECT_TRUE(fresh[13 + k].contains(u'答')) << fresh[13 + k].toStdString();
+  }
   dialog.setFresh(false);
+  EXPECT_EQ(dialog.retestLines(), lines);
   EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("nameBox"))->text(), QStringLiteral("a-再テスト.dat"));
   dialog.accept();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
