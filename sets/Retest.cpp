@@ -64,18 +64,31 @@ std::uint64_t seedOf(const QStringList& lines) {
   return hash;
 }
 
+SetItem itemAt(const QStringList& lines, int k) {
+  return {lines[kHeaderLines + k], lines[kHeaderLines + kQuestionCount + k],
+          itemKind(lines[kHeaderLines + kQuestionCount + k]) == ItemKind::Reading};
+}
+
+// Whether the item at k of lines clashes with the one at another of the first count places.
+bool clashesWithin(const QStringList& lines, int k, int count) {
+  const ItemTraits item(itemAt(lines, k));
+  for (int i = 0; i < count; ++i)
+    if (i != k && !lines[kHeaderLines + i].trimmed().isEmpty() && itemsClash(item, ItemTraits(itemAt(lines, i))))
+      return true;
+  return false;
+}
+
 // A new item for the kanji of the item at k of lines (question and answer),
-// from the bank; nothing when the bank has none that fits.
-std::optional<SetItem> freshItem(const QStringList& lines, int k, SchoolWordBank& bank, std::mt19937_64& rng) {
-  const SetItem old{lines[kHeaderLines + k], lines[kHeaderLines + kQuestionCount + k],
-                    itemKind(lines[kHeaderLines + kQuestionCount + k]) == ItemKind::Reading};
+// from the bank, that clashes with none of the first count items; nothing
+// when the bank has none that fits.
+std::optional<SetItem> freshItem(const QStringList& lines, int k, int count, SchoolWordBank& bank,
+                                 std::mt19937_64& rng) {
+  const SetItem old = itemAt(lines, k);
   const QString oldWord = old.testedWord();
   const QString oldSentence = parseTextMarks(old.question).text;
   std::vector<ItemTraits> others;
-  for (int i = 0; i < kQuestionCount; ++i)
-    if (i != k && !lines[kHeaderLines + i].trimmed().isEmpty())
-      others.emplace_back(SetItem{lines[kHeaderLines + i], lines[kHeaderLines + kQuestionCount + i],
-                                  itemKind(lines[kHeaderLines + kQuestionCount + i]) == ItemKind::Reading});
+  for (int i = 0; i < count; ++i)
+    if (i != k && !lines[kHeaderLines + i].trimmed().isEmpty()) others.emplace_back(itemAt(lines, i));
   std::vector<SetItem> best;
   std::pair<int, int> bestScore{-1, -1};
   QString tried;
@@ -192,15 +205,53 @@ MadeRetest makeRetest(const std::vector<RetestSource>& sources, SchoolWordBank* 
 
   if (freshFrom) {
     std::mt19937_64 rng(seedOf(made.lines));
-    for (size_t k = 0; k < named.size(); ++k) {
-      const std::optional<SetItem> item = freshItem(made.lines, int(k), *freshFrom, rng);
+    const int namedCount = int(named.size());
+    const int count = int(items.size());
+    for (int k = 0; k < namedCount; ++k) {
+      // An item that fits beside every other, else one that fits beside the
+      // named items, for which the filling items then give way.
+      std::optional<SetItem> item = freshItem(made.lines, k, count, *freshFrom, rng);
+      if (!item) item = freshItem(made.lines, k, namedCount, *freshFrom, rng);
       if (!item) {
         made.notes << QStringLiteral("「%1」の問 %2 は、単語帳に新しい問題がないので、元のままです。")
                           .arg(shown(sets[named[k].set].path)).arg(named[k].item);
         continue;
       }
-      made.lines[kHeaderLines + int(k)] = item->question;
-      made.lines[kHeaderLines + kQuestionCount + int(k)] = item->answer;
+      made.lines[kHeaderLines + k] = item->question;
+      made.lines[kHeaderLines + kQuestionCount + k] = item->answer;
+    }
+    // An item that fills and clashes with a fresh one gives way to another
+    // item of the same sets that does not.
+    std::vector<ItemRef> unused;
+    for (size_t set = 0; set < sets.size(); ++set)
+      for (int item = 1; item <= kQuestionCount; ++item)
+        if (std::find(items.begin(), items.end(), ItemRef{set, item}) == items.end() &&
+            !sets[set].lines[kHeaderLines + item - 1].trimmed().isEmpty())
+          unused.push_back({set, item});
+    for (int k = namedCount; k < int(items.size()); ++k) {
+      if (!clashesWithin(made.lines, k, int(items.size()))) continue;
+      for (auto ref = unused.begin(); ref != unused.end(); ++ref) {
+        made.lines[kHeaderLines + k] = sets[ref->set].lines[kHeaderLines + ref->item - 1];
+        made.lines[kHeaderLines + kQuestionCount + k] = sets[ref->set].lines[kHeaderLines + kQuestionCount + ref->item - 1];
+        if (!clashesWithin(made.lines, k, int(items.size()))) {
+          std::swap(items[size_t(k)], *ref);
+          break;
+        }
+      }
+      // Nothing else fits: the item stays as it was.
+      made.lines[kHeaderLines + k] = sets[items[size_t(k)].set].lines[kHeaderLines + items[size_t(k)].item - 1];
+      made.lines[kHeaderLines + kQuestionCount + k] =
+          sets[items[size_t(k)].set].lines[kHeaderLines + kQuestionCount + items[size_t(k)].item - 1];
+    }
+    // A fresh item that still clashes goes back to the old one.
+    for (int k = 0; k < namedCount; ++k) {
+      const ReadSet& from = sets[named[size_t(k)].set];
+      const QString oldQuestion = from.lines[kHeaderLines + named[size_t(k)].item - 1];
+      if (made.lines[kHeaderLines + k] == oldQuestion || !clashesWithin(made.lines, k, count)) continue;
+      made.lines[kHeaderLines + k] = oldQuestion;
+      made.lines[kHeaderLines + kQuestionCount + k] = from.lines[kHeaderLines + kQuestionCount + named[size_t(k)].item - 1];
+      made.notes << QStringLiteral("「%1」の問 %2 は、ほかの問題と重ならない新しい問題がないので、元のままです。")
+                        .arg(shown(from.path)).arg(named[size_t(k)].item);
     }
   }
 

@@ -30,6 +30,11 @@ bool SchoolWordBank::open(QString* error) {
 }
 
 bool SchoolWordBank::usable(const BankItem& item) const {
+  // A writing item that prints a kanji it asks for gives its own answer away
+  // (the bank's check refuses it; a school's addition may not have been checked).
+  if (item.kind != BankItemKind::Read)
+    for (const QChar c : item.answer)
+      if (isKanji(c.unicode()) && item.question.contains(c)) return false;
   const QString sentence = item.answeredSentence();
   for (const QString& word : denied_)
     if (sentence.contains(word) || item.answer.contains(word)) return false;

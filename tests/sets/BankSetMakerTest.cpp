@@ -87,6 +87,9 @@ TEST_F(BankSets, UseEveryChosenKanjiAndNeitherRepeatNorGiveAwayAnAnswer) {
       {6, QStringLiteral("宇宙"), 5, 0},
       {6, QStringLiteral("死"), 0, 0},
       {6, QStringLiteral("暖"), 2, 4},
+      // Writing items only, of kanji with an item that prints its own answer
+      // (〔きゅうじょう〕で野球を見る。): such an item is never taken.
+      {3, QStringLiteral("球港勝湯"), 0, 0},
   };
   for (const Case& c : cases)
     for (const std::uint64_t seed : {1u, 7u, 2026u}) {
@@ -113,6 +116,12 @@ TEST_F(BankSets, UseEveryChosenKanjiAndNeitherRepeatNorGiveAwayAnAnswer) {
         }
       EXPECT_EQ(reading, c.reading) << what;
       EXPECT_EQ(okurigana, c.okurigana) << what;
+      for (const MadeItem& item : items)
+        if (!item.reading)
+          for (const QChar k : item.answer)
+            if (isKanji(k.unicode())) {
+              EXPECT_FALSE(parseTextMarks(item.question).text.contains(k)) << what << ": " << item.question.toStdString();
+            }
       for (size_t i = 0; i < items.size(); ++i)
         for (size_t j = 0; j < items.size(); ++j) {
           if (i == j) continue;
@@ -235,21 +244,29 @@ TEST_F(BankSets, AFreshRetestGivesNewSentencesForTheSameKanji) {
     const std::vector<RetestSource> sources = {{path, {3, 7, 9}}};
     const MadeRetest fresh = makeRetest(sources, &bank_);
     ASSERT_EQ(fresh.lines.size(), kLinesPerSheet) << fresh.error.toStdString();
-    EXPECT_TRUE(fresh.notes.isEmpty()) << fresh.notes.join(u'\n').toStdString();
     EXPECT_EQ(makeRetest(sources, &bank_).lines, fresh.lines);  // the same files, the same retest
     const std::vector<MadeItem> before = itemsOf(made.lines);
     const std::vector<MadeItem> after = itemsOf(fresh.lines);
     const int named[] = {3, 7, 9};
+    int renewed = 0;
     for (int k = 0; k < 3; ++k) {
       const MadeItem& old = before[size_t(named[k] - 1)];
       const MadeItem& now = after[size_t(k)];
       const std::string what = old.question.toStdString() + " → " + now.question.toStdString();
+      // An item the bank has nothing else for (every other item of its kanji
+      // in the set already, or clashing) stays, and the teacher is told.
+      if (now.question == old.question) {
+        EXPECT_TRUE(fresh.notes.join(u'\n').contains(QStringLiteral("の問 %1 は").arg(named[k]))) << what;
+        continue;
+      }
+      ++renewed;
       EXPECT_EQ(now.reading, old.reading) << what;
       EXPECT_NE(parseTextMarks(now.question).text, parseTextMarks(old.question).text) << what;
       bool sharesKanji = false;
       for (const QChar c : testedWord(old)) sharesKanji = sharesKanji || (isKanji(c.unicode()) && testedWord(now).contains(c));
       EXPECT_TRUE(sharesKanji) << what;
     }
+    EXPECT_GE(renewed, 2) << kanji.toStdString();
     for (size_t i = 0; i < after.size(); ++i)
       for (size_t j = 0; j < after.size(); ++j)
         if (i != j) {
