@@ -168,6 +168,15 @@ TEST_F(BankSets, TheInstructionAsksForOkuriganaOnlyWhenItemsTestThem) {
             QStringLiteral("〔　〕にかん字（とおくりがな）を書きましょう。"));
 }
 
+TEST(SetHeader, AsksForOkuriganaWithNoKanjiAboveTheGrade) {
+  for (int grade = 1; grade <= 6; ++grade)
+    for (const int reading : {0, 5}) {
+      const QString instruction = madeSetHeader(grade, reading, 2)[2];
+      EXPECT_TRUE(instruction.contains(QStringLiteral("りがな）を"))) << instruction.toStdString();
+      for (const uint ch : instruction.toUcs4()) EXPECT_FALSE(isUnlearned(ch, grade)) << grade << ": " << instruction.toStdString();
+    }
+}
+
 TEST(ItemClashes, KeepOutOfOneSetWhatRepeatsOrGivesAwayAnAnswer) {
   auto read = [](const char16_t* word, const char16_t* rest, const char16_t* answer) {
     return SetItem{QStringLiteral("［＃傍線］") + QString::fromUtf16(word) + QStringLiteral("［＃傍線終わり］") +
