@@ -76,8 +76,8 @@ std::optional<Unsuitable> whyUnsuitable(const EdictEntry& entry, int grade) {
   return std::nullopt;
 }
 
-DrillWordSource::DrillWordSource(const Edict& edict, const ReadingSources& readings)
-    : edict_(edict), readings_(readings) {
+DrillWordSource::DrillWordSource(const Edict& edict, const ReadingSources& readings, const QStringList& denied)
+    : edict_(edict), readings_(readings), denied_(denied) {
   for (const EdictEntry& entry : edict.commonEntries()) ++commonReadings_[entry.word];
 }
 
@@ -105,7 +105,9 @@ std::vector<DrillWord> DrillWordSource::suitable(int grade,
                                                  const std::function<bool(const QString&)>& wanted) const {
   std::vector<DrillWord> words;
   for (const EdictEntry& entry : edict_.commonEntries()) {
-    if (!wanted(entry.word) || commonReadings_.value(entry.word) != 1 || whyUnsuitable(entry, grade)) continue;
+    if (!wanted(entry.word) || commonReadings_.value(entry.word) != 1 || whyUnsuitable(entry, grade) ||
+        isDeniedEntry(entry, denied_))
+      continue;
     const std::optional<DrillWord> word = drillWordOf(entry.word, entry.reading);
     if (word && readingConfirmed(*word, entry.reading)) words.push_back(*word);
   }

@@ -45,7 +45,8 @@ std::optional<DrillWord> drillWordOf(const QString& word, const QString& reading
 // the same words on every machine.
 class DrillWordSource {
  public:
-  DrillWordSource(const Edict& edict, const ReadingSources& readings);
+  // denied: the word bank's deny list (isDeniedEntry); its words are never drilled.
+  DrillWordSource(const Edict& edict, const ReadingSources& readings, const QStringList& denied = {});
 
   // The suitable words at grade that hold kanji.
   std::vector<DrillWord> wordsWith(char32_t kanji, int grade) const;
@@ -59,6 +60,7 @@ class DrillWordSource {
 
   const Edict& edict_;
   const ReadingSources& readings_;
+  QStringList denied_;
   // How many common readings each headword has: a word read two ways (今日:
   // きょう, こんにち) makes a reading item with two right answers.
   QHash<QString, int> commonReadings_;

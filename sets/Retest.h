@@ -4,6 +4,7 @@
 // sets' other items.
 
 #include "data/TextEncoding.h"
+#include "sets/SchoolWordBank.h"
 
 #include <QList>
 #include <QString>
@@ -28,14 +29,20 @@ struct MadeRetest {
   QStringList lines;  // the 23 lines
   TextEncoding encoding = TextEncoding::Cp932;  // the first file's
   QString error;      // when the retest cannot be made: names the file
-  QStringList notes = {};  // blank questions taken to make up ten, said so
+  QStringList notes = {};  // blank questions taken to make up ten; named items that kept their old sentence, for want of a fresh one
 };
 
 // Reads the files (each once, however often it is named) and puts the
 // retest together. Item numbers outside 1–10, an item named twice, an item
 // whose question is blank, more than ten items or a file that is not a whole
 // set are refused with a message.
-MadeRetest makeRetest(const std::vector<RetestSource>& sources);
+//
+// With freshFrom, each named item is replaced by a new item of the word bank
+// for the kanji of its word, of the same kind (read or write): never the same
+// sentence, another word where the bank has one, and nothing that clashes
+// with the retest's other items (sets/ItemClashes.h). The same files give the
+// same retest.
+MadeRetest makeRetest(const std::vector<RetestSource>& sources, SchoolWordBank* freshFrom = nullptr);
 
 // The lines in the encoding, each ending in CR LF, after its byte order mark;
 // nothing with a message naming item and file when a character has no form

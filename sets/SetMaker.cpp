@@ -79,18 +79,20 @@ std::optional<QString> chosenKanji(const QString& text, int grade, QString* erro
   return chosen;
 }
 
-QStringList madeSetHeader(int grade, int readingItems) {
+QStringList madeSetHeader(int grade, int readingItems, int okuriganaItems) {
   static const QString numerals = QStringLiteral("一二三四五六");
   const QString kanjiWord = grade >= 3 ? QStringLiteral("漢字") : QStringLiteral("かん字");  // 漢 is grade 3
   const QString readingWord = grade >= 2 ? QStringLiteral("読み") : QStringLiteral("よみ");  // 読, 書: grade 2
   const QString write = grade >= 2 ? QStringLiteral("書きましょう。") : QStringLiteral("かきましょう。");
+  const QString okurigana = grade >= 3 ? QStringLiteral("送りがな") : QStringLiteral("おくりがな");  // 送: grade 3
+  const QString writtenWord = okuriganaItems > 0 ? QStringLiteral("%1（と%2）").arg(kanjiWord, okurigana) : kanjiWord;
   QString instruction;
   if (readingItems == kQuestionCount)
     instruction = QStringLiteral("──の%1の%2を%3").arg(kanjiWord, readingWord, write);
   else if (readingItems == 0)
-    instruction = QStringLiteral("〔　〕に%1を%2").arg(kanjiWord, write);
+    instruction = QStringLiteral("〔　〕に%1を%2").arg(writtenWord, write);
   else
-    instruction = QStringLiteral("──は%1を、〔　〕は%2を%3").arg(readingWord, kanjiWord, write);
+    instruction = QStringLiteral("──は%1を、〔　〕は%2を%3").arg(readingWord, writtenWord, write);
   return {kanjiWord + QStringLiteral("テスト"), numerals.mid(grade - 1, 1) + QStringLiteral("年　　月　　日"),
           instruction};
 }

@@ -1,5 +1,9 @@
 #include "sets/UnsuitableWords.h"
 
+#include "data/GradeTable.h"
+
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <iterator>
 
@@ -19,6 +23,44 @@ constexpr const char16_t* kStopList[] = {
 bool isStopListed(const QString& word) {
   return std::any_of(std::begin(kStopList), std::end(kStopList),
                      [&](const char16_t* listed) { return word == QStringView(listed); });
+}
+
+namespace {
+
+enum class Script { Kanji, Latin, Kana };
+
+Script scriptOf(const QString& word) {
+  bool latin = false;
+  for (const uint c : word.toUcs4()) {
+    if (isKanji(char32_t(c))) return Script::Kanji;
+    latin = latin || c < 0x80;
+  }
+  return latin ? Script::Latin : Script::Kana;
+}
+
+bool inGlosses(const QStringList& glosses, const QString& word) {
+  const QRegularExpression whole(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(word)),
+                                 QRegularExpression::CaseInsensitiveOption);
+  return std::any_of(glosses.begin(), glosses.end(), [&](const QString& gloss) { return whole.match(gloss).hasMatch(); });
+}
+
+}  // namespace
+
+bool isDeniedEntry(const EdictEntry& entry, const QStringList& denied) {
+  for (const QString& word : denied) {
+    switch (scriptOf(word)) {
+      case Script::Kanji:
+        if (entry.word.contains(word)) return true;
+        break;
+      case Script::Kana:
+        if (entry.reading == word || entry.word == word) return true;
+        break;
+      case Script::Latin:
+        if (inGlosses(entry.glosses, word)) return true;
+        break;
+    }
+  }
+  return false;
 }
 
 }  // namespace quillet

@@ -93,9 +93,8 @@ bool standsAsWords(const ReadingSources& readings, const QString& text, const QS
   return false;
 }
 
-// The denied words in a sentence and its answer. A word with kanji is denied
-// wherever it stands; a word of kana only where it stands as whole words, so
-// that やくそく and ばかり stay.
+}  // namespace
+
 QStringList deniedWordsIn(const ReadingSources& readings, const QString& sentence, const QString& answer,
                           const QStringList& denied) {
   QStringList found;
@@ -106,8 +105,6 @@ QStringList deniedWordsIn(const ReadingSources& readings, const QString& sentenc
   }
   return found;
 }
-
-}  // namespace
 
 const QStringList& wordBankTopics() {
   static const QStringList topics = QStringLiteral(

@@ -30,6 +30,12 @@ const QStringList& wordBankTopics();
 // The longest question a sheet of the grade prints without condensing much.
 int wordBankLineLimit(int grade);
 
+// The denied words in a sentence and its answer. A word with kanji is denied
+// wherever it stands; a word of kana only where MeCab reads it as whole words,
+// so that やくそく and ばかり stay.
+QStringList deniedWordsIn(const ReadingSources& readings, const QString& sentence, const QString& answer,
+                          const QStringList& denied);
+
 // Every problem of the items of one grade's file, each a message naming the
 // file and line (or the kanji, for what is missing).
 QStringList checkWordBank(const WordBankFile& file, const QString& path, int grade,

@@ -1,7 +1,7 @@
 #include "app/sets/NewSetDialog.h"
 
 #include "app/editor/LineLabelledEdit.h"
-#include "app/sets/DrillDictionaries.h"
+#include "app/sets/LoadedWordBank.h"
 #include "app/sets/SetFiles.h"
 #include "app/ui/UserMessages.h"
 #include "app/ui/DataTextFont.h"
@@ -59,6 +59,11 @@ NewSetDialog::NewSetDialog(const QString& folder, int grade, UserMessages& messa
   readingBox_->setRange(0, 10);
   readingBox_->setValue(5);
   writingLabel_ = new QLabel(this);
+  okuriganaBox_ = new QSpinBox(this);
+  okuriganaBox_->setObjectName(QStringLiteral("okuriganaBox"));
+  okuriganaBox_->setRange(0, 5);
+  okuriganaBox_->setValue(0);
+  okuriganaBox_->setToolTip(QStringLiteral("書き取りのうち、送りがなも書く問題の数です。"));
 
   auto* again = new QPushButton(QStringLiteral("もう一度(&A)"), this);
   again->setObjectName(QStringLiteral("againButton"));
@@ -91,6 +96,11 @@ NewSetDialog::NewSetDialog(const QString& folder, int grade, UserMessages& messa
   top->addWidget(new QLabel(QStringLiteral("読み(&R):"), this));
   top->addWidget(readingBox_);
   top->addWidget(writingLabel_);
+  top->addSpacing(8);
+  auto* okuriganaLabel = new QLabel(QStringLiteral("うち送りがな(&O):"), this);
+  okuriganaLabel->setBuddy(okuriganaBox_);
+  top->addWidget(okuriganaLabel);
+  top->addWidget(okuriganaBox_);
   top->addStretch();
   top->addWidget(again);
 
@@ -118,7 +128,11 @@ NewSetDialog::NewSetDialog(const QString& folder, int grade, UserMessages& messa
     buildGrid();
     draw();
   });
-  connect(readingBox_, &QSpinBox::valueChanged, this, [this] { draw(); });
+  connect(readingBox_, &QSpinBox::valueChanged, this, [this] {
+    okuriganaBox_->setMaximum(10 - readingBox_->value());  // a change of the count draws again
+    draw();
+  });
+  connect(okuriganaBox_, &QSpinBox::valueChanged, this, [this] { draw(); });
   connect(again, &QPushButton::clicked, this, &NewSetDialog::drawAgain);
   connect(buttons, &QDialogButtonBox::accepted, this, &NewSetDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -161,6 +175,8 @@ bool NewSetDialog::toggleKanji(QChar kanji) {
 
 void NewSetDialog::setReadingItems(int count) { readingBox_->setValue(count); }
 
+void NewSetDialog::setOkuriganaItems(int count) { okuriganaBox_->setValue(count); }
+
 void NewSetDialog::drawAgain() {
   seed_ = drawSeed();
   draw();
@@ -185,11 +201,12 @@ void NewSetDialog::draw() {
     return;
   }
   QString error;
-  QApplication::setOverrideCursor(Qt::WaitCursor);  // the dictionaries load on the first draw
-  const DrillWordSource* words = drillWords(&error);
-  const MadeSet made = words ? makeSet({gradeBox_->currentIndex() + 1, chosen, readingBox_->value(), seed_}, *words) : MadeSet{};
-  QApplication::restoreOverrideCursor();
-  if (!words) {
+  SchoolWordBank* bank = loadedWordBank(&error);
+  const MadeSet made = bank ? makeSetFromBank({gradeBox_->currentIndex() + 1, chosen, readingBox_->value(), seed_,
+                                               okuriganaBox_->value()},
+                                              *bank)
+                            : MadeSet{};
+  if (!bank) {
     notesLabel_->setText(error);
     return;
   }

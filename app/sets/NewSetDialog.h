@@ -31,6 +31,8 @@ class NewSetDialog : public QDialog {
   void setGrade(int grade);
   bool toggleKanji(QChar kanji);  // false when the grid has no such kanji
   void setReadingItems(int count);
+  // Of the writing items, how many test okurigana.
+  void setOkuriganaItems(int count);
   void drawAgain();
 
   QString chosenKanji() const;
@@ -58,6 +60,7 @@ class NewSetDialog : public QDialog {
   QGridLayout* gridLayout_ = nullptr;
   QList<QToolButton*> kanjiButtons_;
   QSpinBox* readingBox_ = nullptr;
+  QSpinBox* okuriganaBox_ = nullptr;
   QLabel* writingLabel_ = nullptr;
   LineLabelledEdit* preview_ = nullptr;
   QLabel* notesLabel_ = nullptr;

@@ -1,12 +1,14 @@
 #include "app/sets/RetestDialog.h"
 
 #include "app/editor/LineLabelledEdit.h"
+#include "app/sets/LoadedWordBank.h"
 #include "app/sets/SetFiles.h"
 #include "app/ui/UserMessages.h"
 #include "app/ui/DataTextFont.h"
 #include "data/FileNameBytes.h"
 #include "sets/Retest.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -47,6 +49,9 @@ RetestDialog::RetestDialog(const QString& folder, const QString& loadedSet, User
   preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
   preview_->setFont(dataTextFont());
   preview_->setMinimumSize(280, 300);
+  freshBox_ = new QCheckBox(QStringLiteral("間違えた漢字は新しい問題にする(&F)"), this);
+  freshBox_->setObjectName(QStringLiteral("freshBox"));
+  freshBox_->setToolTip(QStringLiteral("番号の問題を、同じ漢字の単語帳の別の文に替えます。"));
   problemLabel_ = new QLabel(this);
   problemLabel_->setObjectName(QStringLiteral("problem"));
   problemLabel_->setWordWrap(true);
@@ -63,6 +68,7 @@ RetestDialog::RetestDialog(const QString& folder, const QString& loadedSet, User
   left->addWidget(new QLabel(QStringLiteral("間違えた問題の番号を、出す順に入れて下さい。\n10 問に足りない分は、同じデータのほかの問題で補います。"), this));
   left->addWidget(sets_, 1);
   left->addWidget(add, 0, Qt::AlignLeft);
+  left->addWidget(freshBox_);
   auto* middle = new QHBoxLayout;
   middle->addLayout(left, 1);
   auto* right = new QVBoxLayout;
@@ -79,6 +85,7 @@ RetestDialog::RetestDialog(const QString& folder, const QString& loadedSet, User
 
   connect(add, &QPushButton::clicked, this, &RetestDialog::addSetFromDialog);
   connect(sets_, &QTableWidget::itemChanged, this, &RetestDialog::update);
+  connect(freshBox_, &QCheckBox::toggled, this, &RetestDialog::update);
   connect(buttons, &QDialogButtonBox::accepted, this, &RetestDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   if (!loadedSet.isEmpty()) addSet(loadedSet);
@@ -100,6 +107,8 @@ void RetestDialog::addSet(const QString& path, const QString& numbers) {
 }
 
 void RetestDialog::setNumbers(int row, const QString& numbers) { sets_->item(row, 1)->setText(numbers); }
+
+void RetestDialog::setFresh(bool fresh) { freshBox_->setChecked(fresh); }
 
 void RetestDialog::addSetFromDialog() {
   const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("再テストに加えるデータ"), folder_,
@@ -128,8 +137,13 @@ void RetestDialog::update() {
     problemLabel_->setText(QStringLiteral("データを加えて下さい。"));
     return;
   }
-  const MadeRetest made = makeRetest(sources);
-  problemLabel_->setText(made.error);
+  SchoolWordBank* bank = nullptr;
+  if (freshBox_->isChecked() && !(bank = loadedWordBank(&error))) {
+    problemLabel_->setText(error);
+    return;
+  }
+  const MadeRetest made = makeRetest(sources, bank);
+  problemLabel_->setText((made.notes + QStringList{made.error}).join(u'\n').trimmed());
   lines_ = made.lines;
   encoding_ = made.encoding;
   preview_->setPlainText(lines_.join(u'\n'));

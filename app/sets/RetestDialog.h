@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -27,6 +28,8 @@ class RetestDialog : public QDialog {
   // A set to take items from; numbers as the teacher types them ("3,7").
   void addSet(const QString& path, const QString& numbers = QString());
   void setNumbers(int row, const QString& numbers);
+  // New items from the word bank for the kanji of the named items.
+  void setFresh(bool fresh);
   QStringList retestLines() const { return lines_; }
   QString problem() const;
   QString writtenFileName() const { return writtenFileName_; }
@@ -46,6 +49,7 @@ class RetestDialog : public QDialog {
   LineLabelledEdit* preview_ = nullptr;
   QLabel* problemLabel_ = nullptr;
   QLineEdit* nameBox_ = nullptr;
+  QCheckBox* freshBox_ = nullptr;
 };
 
 }  // namespace quillet

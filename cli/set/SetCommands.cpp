@@ -5,6 +5,7 @@
 #include "data/SetOutput.h"
 #include "sets/GradeCheck.h"
 #include "sets/Retest.h"
+#include "sets/DictionaryWords.h"
 #include "sets/SetMaker.h"
 #include "sets/SuggestedRuby.h"
 
@@ -161,24 +162,29 @@ SetRunResult runSetMake(const SetOptions& options) {
   const SetOutput output = setOutputOf(options, {});
   if (outputRefused(output, &result)) return result;
   QString error;
-  // A wrong kanji is told before the dictionaries take their second to load.
+  // A wrong kanji is told before anything is loaded.
   if (!chosenKanji(options.kanji, options.grade, &error)) {
     result.err << error;
     return result;
   }
-  Edict edict;
-  if (!edict.load(edictPath(), &error)) {
-    result.err << error;
-    return result;
-  }
-  const auto sources = ReadingSources::open(&error);
-  if (!sources) {
-    result.err << error;
-    return result;
-  }
   const std::uint64_t seed = options.seed.value_or(drawSeed());
-  const DrillWordSource words(edict, *sources);
-  const MadeSet made = makeSet({options.grade, options.kanji, options.readingItems, seed}, words);
+  const SetRequest request{options.grade, options.kanji, options.readingItems, seed, options.okuriganaItems};
+  MadeSet made;
+  if (options.fromDictionary) {
+    const std::unique_ptr<DictionaryWords> dictionary = DictionaryWords::load(&error);
+    if (!dictionary) {
+      result.err << error;
+      return result;
+    }
+    made = makeSet(request, dictionary->words());
+  } else {
+    SchoolWordBank bank;
+    if (!bank.open(&error)) {
+      result.err << error;
+      return result;
+    }
+    made = makeSetFromBank(request, bank);
+  }
   result.err << made.notes;
   if (made.lines.isEmpty()) {
     result.err << made.error;
@@ -211,7 +217,12 @@ SetRunResult runSetRetest(const SetOptions& options) {
   }
   const SetOutput output = setOutputOf(options, inputs);
   if (outputRefused(output, &result)) return result;
-  const MadeRetest made = makeRetest(sources);
+  SchoolWordBank bank;
+  if (options.fresh && !bank.open(&error)) {
+    result.err << error;
+    return result;
+  }
+  const MadeRetest made = makeRetest(sources, options.fresh ? &bank : nullptr);
   result.err << made.notes;
   if (made.lines.isEmpty()) {
     result.err << made.error;

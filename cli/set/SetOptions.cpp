@@ -11,8 +11,8 @@ QString setUsage() {
       "使い方: quillet-set check --grade N データファイル...\n"
       "        quillet-set ruby --grade N -o 出力.dat データファイル\n"
       "        quillet-set make --grade N --kanji 漢字… [--reading K] [--writing K]\n"
-      "                         [--seed S] -o 出力.dat\n"
-      "        quillet-set retest データファイル:3,7 [データファイル2:2 …] -o 出力.dat\n"
+      "                         [--okurigana K] [--seed S] [--from-dictionary] -o 出力.dat\n"
+      "        quillet-set retest データファイル:3,7 [データファイル2:2 …] [--fresh] -o 出力.dat\n"
       "漢字の練習データ（*.dat, *.txt）を、問題用紙にする前に\n"
       "学年別漢字配当表（2020 年度から）で確かめます。\n"
       "\n"
@@ -36,19 +36,25 @@ QString setUsage() {
       "\n"
       "make は、選んだ漢字（--kanji 駅橋湖）をすべて使い、N 年までに\n"
       "習う漢字だけでできた 10 問の新しいデータを書きます。問題は\n"
-      "単語の読み（傍線の言葉を読む）と書き取り（〔かな〕を漢字で書く）で、\n"
-      "--reading K 問が読み、残り（--writing）が書き取りです（ふつうは半分ずつ）。\n"
-      "言葉は EDICT のよく使う言葉から選び、読みは MeCab と KANJIDIC2 が\n"
-      "辞書と同じに読むものだけを使います。言葉の足りない漢字は、\n"
+      "学校の単語帳（data/wordbank）の短い文で、読み（傍線の言葉を読む）と\n"
+      "書き取り（〔かな〕を漢字で書く）です。--reading K 問が読み、残り\n"
+      "（--writing）が書き取りで（ふつうは半分ずつ）、そのうち --okurigana K 問は\n"
+      "送りがなも書く問題になります。同じ言葉を二度問わず、書き取りで\n"
+      "問う漢字をほかの問題に出さず、〔　〕の読みでほかの問題の答えを\n"
+      "教えません。足りない分は同じ学年のほかの漢字の問題で補い、\n"
       "そう知らせます。同じ引数と --seed なら、いつも同じデータに\n"
       "なります。--seed がなければ新しく選び、その数を表示します。\n"
+      "--from-dictionary を付けると、単語帳ではなく EDICT のよく使う言葉\n"
+      "から選びます（読みは MeCab と KANJIDIC2 が辞書と同じに読むものだけ、\n"
+      "単語帳の使わない語の一覧に当たる言葉は使いません）。このときは\n"
       "Debian のパッケージ edict も必要です。\n"
       "\n"
       "retest は、ファイル名の後に「:」で示した問題（問題と答えの組）を\n"
       "その順に並べ、同じファイルのほかの問題で 10 問にした再テストを\n"
       "書きます。題は一つ目のファイルの題に「（再テスト）」を付けたもの、\n"
       "文字コードは一つ目のファイルと同じです。番号のないファイルは、\n"
-      "足りない問題を補うためだけに使います。\n"
+      "足りない問題を補うためだけに使います。--fresh を付けると、示した\n"
+      "問題を、その漢字の単語帳の別の文（できれば別の言葉）に替えます。\n"
       "\n"
       "オプション:\n"
       "  --grade N             学年 1〜6\n"
@@ -60,7 +66,10 @@ QString setUsage() {
       "  --kanji 漢字…         make: 使う漢字\n"
       "  --reading K           make: 読みの問題の数（0〜10、ふつうは 5）\n"
       "  --writing K           make: 書き取りの問題の数（0〜10）\n"
+      "  --okurigana K         make: 書き取りのうち送りがなの問題の数（ふつうは 0）\n"
       "  --seed S              make: 問題を選ぶ乱数の種\n"
+      "  --from-dictionary     make: 単語帳ではなく EDICT の言葉から作る\n"
+      "  --fresh               retest: 示した問題を単語帳の新しい問題にする\n"
       "  -h, --help            この説明を表示して終わる\n"
       "  --version             版を表示して終わる\n"
       "\n"
@@ -74,7 +83,7 @@ QString setUsage() {
       "  quillet-set retest テスト5.dat:3,7 テスト6.dat:2 -o 再テスト.dat\n"
       "\n"
       "漢字の読みは KANJIDIC2 と、単語の読みは IPA 辞書によります。\n"
-      "make の言葉は EDICT によります。\n"
+      "make --from-dictionary の言葉は EDICT によります。\n"
       "KANJIDIC2 と EDICT は Electronic Dictionary Research and\n"
       "Development Group の著作物で、CC BY-SA 3.0 で使っています。\n");
 }
@@ -91,6 +100,7 @@ std::optional<SetOptions> parseSetOptions(const QStringList& arguments, QString*
   bool gradeGiven = false;
   std::optional<int> reading;
   std::optional<int> writing;
+  std::optional<int> okurigana;
   auto itemCount = [&](const QString& name, const QString& value, std::optional<int>* count) {
     bool ok = false;
     const int n = value.toInt(&ok);
@@ -138,6 +148,13 @@ std::optional<SetOptions> parseSetOptions(const QStringList& arguments, QString*
     } else if (arg == u"--writing" || arg.startsWith(u"--writing=")) {
       if (!takeValue(QStringLiteral("--writing"))) return fail(QStringLiteral("--writing の後に数がありません。"));
       if (!itemCount(QStringLiteral("--writing"), value, &writing)) return std::nullopt;
+    } else if (arg == u"--okurigana" || arg.startsWith(u"--okurigana=")) {
+      if (!takeValue(QStringLiteral("--okurigana"))) return fail(QStringLiteral("--okurigana の後に数がありません。"));
+      if (!itemCount(QStringLiteral("--okurigana"), value, &okurigana)) return std::nullopt;
+    } else if (arg == u"--from-dictionary") {
+      options.fromDictionary = true;
+    } else if (arg == u"--fresh") {
+      options.fresh = true;
     } else if (arg == u"--seed" || arg.startsWith(u"--seed=")) {
       if (!takeValue(QStringLiteral("--seed"))) return fail(QStringLiteral("--seed の後に数がありません。"));
       bool ok = false;
@@ -165,6 +182,10 @@ std::optional<SetOptions> parseSetOptions(const QStringList& arguments, QString*
   const bool makes = options.command == SetOptions::Make;
   if (!makes && (!options.kanji.isEmpty() || reading || writing || options.seed))
     return fail(QStringLiteral("--kanji, --reading, --writing, --seed は make のオプションです。"));
+  if (!makes && (okurigana || options.fromDictionary))
+    return fail(QStringLiteral("--okurigana, --from-dictionary は make のオプションです。"));
+  if (options.fresh && options.command != SetOptions::Retest)
+    return fail(QStringLiteral("--fresh は retest のオプションです。"));
   if (options.command == SetOptions::Retest) {
     if (gradeGiven) return fail(QStringLiteral("retest に学年は要りません（--grade は使えません）。"));
   } else if (!gradeGiven) {
@@ -181,6 +202,12 @@ std::optional<SetOptions> parseSetOptions(const QStringList& arguments, QString*
     if (reading && writing && *reading + *writing != 10)
       return fail(QStringLiteral("--reading と --writing を合わせて 10 問にしてください。"));
     options.readingItems = reading ? *reading : writing ? 10 - *writing : 5;
+    if (okurigana && options.fromDictionary)
+      return fail(QStringLiteral("--okurigana は単語帳から作るときのオプションです（--from-dictionary とは使えません）。"));
+    if (okurigana && *okurigana > 10 - options.readingItems)
+      return fail(QStringLiteral("--okurigana の数「%1」が書き取りの問題の数 %2 より多くなっています。")
+                      .arg(*okurigana).arg(10 - options.readingItems));
+    options.okuriganaItems = okurigana.value_or(0);
     return options;
   }
   if (options.files.isEmpty()) return fail(QStringLiteral("データファイルを指定してください。"));

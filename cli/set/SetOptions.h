@@ -18,6 +18,9 @@ struct SetOptions {
   bool force = false;  // ruby, make, retest: an existing file may be replaced
   QString kanji;       // make: the chosen kanji
   int readingItems = 5;               // make: the rest are writing items
+  int okuriganaItems = 0;             // make: of the writing items, how many test okurigana
+  bool fromDictionary = false;        // make: the dictionary's words, not the word bank's sentences
+  bool fresh = false;                 // retest: new items from the word bank for the missed kanji
   std::optional<std::uint64_t> seed;  // make: drawn and printed when not given
   bool help = false;
   bool version = false;

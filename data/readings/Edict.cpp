@@ -37,18 +37,20 @@ QString decodeEucJp(UConverter* converter, QByteArrayView bytes) {
   return text;
 }
 
-// "(v5b,vt) (1) to carry" → v5b, vt; the sense numbers are no tags.
-void collectTags(QStringView gloss, QStringList* tags) {
+// "(v5b,vt) (1) to carry" → v5b, vt; the sense numbers are no tags. What
+// follows the tags is the gloss itself.
+QStringView collectTags(QStringView gloss, QStringList* tags) {
   gloss = gloss.trimmed();
   while (gloss.startsWith(u'(')) {
     const qsizetype close = gloss.indexOf(u')');
-    if (close < 0) return;
+    if (close < 0) return gloss;
     for (const QStringView tag : gloss.mid(1, close - 1).split(u',')) {
       const bool number = std::all_of(tag.begin(), tag.end(), [](QChar c) { return c.isDigit(); });
       if (!number && !tag.isEmpty() && !tags->contains(tag)) tags->append(tag.toString());
     }
     gloss = gloss.mid(close + 1).trimmed();
   }
+  return gloss;
 }
 
 }  // namespace
@@ -66,12 +68,14 @@ bool Edict::parseLine(const QString& line, EdictEntry* entry, bool* common) {
   entry->word = line.left(open);
   entry->reading = line.mid(open + 2, close - open - 2);
   entry->tags.clear();
+  entry->glosses.clear();
   *common = false;
   for (const QStringView gloss : QStringView(line).mid(close + 3).split(u'/')) {
     if (gloss == u"(P)")
       *common = true;
-    else if (!gloss.startsWith(u"EntL"))
-      collectTags(gloss, &entry->tags);
+    else if (!gloss.startsWith(u"EntL")) {
+      if (const QStringView text = collectTags(gloss, &entry->tags); !text.isEmpty()) entry->glosses << text.toString();
+    }
   }
   return !entry->word.isEmpty() && !entry->reading.isEmpty();
 }

@@ -20,6 +20,8 @@ struct EdictEntry {
   // Every tag of every sense, without the parentheses: n, v5b, uk, sl, X, …
   // A word is as suitable as its worst sense.
   QStringList tags;
+  // The English glosses, tags taken off: "to carry", …
+  QStringList glosses;
 };
 
 class Edict {

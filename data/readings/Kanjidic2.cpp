@@ -1,10 +1,16 @@
 #include "data/readings/Kanjidic2.h"
 
 #include "data/readings/DictionaryFile.h"
+#include "data/UserCache.h"
 #include "data/readings/Kana.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QFile>
+#include <QIODevice>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 #include <zlib.h>
 
@@ -63,6 +69,57 @@ QString kunStem(QString reading) {
   return reading;
 }
 
+// The readings the program uses, kept in the user cache: parsing the XML
+// takes most of a second, reading this a few milliseconds. The cache names
+// the file it was built from, as its stamp was then, and a checksum of what
+// follows; anything else is built again.
+const QByteArray kCacheName = "readings/kanjidic2.bin";
+const QByteArray kCacheMagic = "quillet kanjidic2 readings 1\n";
+constexpr qint64 kMaxCacheBytes = 16 << 20;
+
+QByteArray stampText(const QString& path) {
+  const QByteArray bytes = QFile::encodeName(path);
+  const FileStamp stamp = stampOf(bytes);
+  return bytes + '\n' + QByteArray::number(qlonglong(stamp.modifiedNs)) + ' ' + QByteArray::number(qlonglong(stamp.size)) +
+         ' ' + QByteArray::number(qulonglong(stamp.inode)) + '\n';
+}
+
+QByteArray cacheBytes(const QHash<char32_t, KanjiReadings>& byKanji, const QByteArray& stamp) {
+  QList<char32_t> kanji = byKanji.keys();
+  std::sort(kanji.begin(), kanji.end());
+  QByteArray payload;
+  QDataStream out(&payload, QIODevice::WriteOnly);
+  out << quint32(kanji.size());
+  for (const char32_t k : kanji) {
+    const KanjiReadings& readings = byKanji[k];
+    out << quint32(k) << readings.readings << readings.okuriganaReadings << qint32(readings.grade);
+  }
+  return kCacheMagic + stamp + QCryptographicHash::hash(payload, QCryptographicHash::Sha256).toHex() + '\n' + payload;
+}
+
+bool readCache(const QByteArray& stamp, QHash<char32_t, KanjiReadings>* byKanji) {
+  const std::optional<QByteArray> bytes = readCacheFile(kCacheName, kMaxCacheBytes);
+  const QByteArray head = kCacheMagic + stamp;
+  if (!bytes || !bytes->startsWith(head)) return false;
+  const qsizetype sumEnd = bytes->indexOf('\n', head.size());
+  if (sumEnd < 0) return false;
+  const QByteArray payload = bytes->mid(sumEnd + 1);
+  if (QCryptographicHash::hash(payload, QCryptographicHash::Sha256).toHex() != bytes->mid(head.size(), sumEnd - head.size()))
+    return false;
+  QDataStream in(payload);
+  quint32 count = 0;
+  in >> count;
+  for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+    quint32 k = 0;
+    qint32 grade = 0;
+    KanjiReadings readings;
+    in >> k >> readings.readings >> readings.okuriganaReadings >> grade;
+    readings.grade = grade;
+    byKanji->insert(char32_t(k), std::move(readings));
+  }
+  return in.status() == QDataStream::Ok && !byKanji->isEmpty();
+}
+
 }  // namespace
 
 QString kanjidic2Path() {
@@ -71,6 +128,14 @@ QString kanjidic2Path() {
 }
 
 bool Kanjidic2::load(const QString& path, QString* error) {
+  const QByteArray stamp = stampText(path);
+  if (stampOf(QFile::encodeName(path)).exists) {
+    QHash<char32_t, KanjiReadings> cached;
+    if (readCache(stamp, &cached)) {
+      byKanji_ = std::move(cached);
+      return true;
+    }
+  }
   QByteArray xml;
   if (!readGzipFile(path, &xml, error)) return false;
   QHash<char32_t, KanjiReadings> byKanji;
@@ -108,6 +173,7 @@ bool Kanjidic2::load(const QString& path, QString* error) {
                  .arg(path, reader.hasError() ? reader.errorString() : QStringLiteral("漢字がありません"));
     return false;
   }
+  writeCacheFile(kCacheName, cacheBytes(byKanji, stamp));  // a cache that cannot be kept is only built again
   byKanji_ = std::move(byKanji);
   return true;
 }

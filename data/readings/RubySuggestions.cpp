@@ -1,6 +1,14 @@
 #include "data/readings/RubySuggestions.h"
 
+#include "data/WordBank.h"
+#include "data/GradeTable.h"
+#include "data/readings/NumberReadings.h"
+
+#include <QRegularExpression>
+
 #include <unicode/uchar.h>
+
+#include <algorithm>
 
 namespace quillet {
 namespace {
@@ -26,6 +34,31 @@ bool isNumberWord(const Morpheme& word) {
 
 QList<uint> ucs4(const QString& text) { return text.toUcs4(); }
 
+// A word MeCab knows as one noun of its own, with a number in it, whose
+// reading no kanji carries by itself (八百屋 やおや, 七夕 たなばた): a reading of
+// the whole word, which no counter changes.
+bool isWholeWordReading(const Morpheme& word, const std::vector<RubyPiece>& pieces) {
+  return word.partOfSpeech == u"名詞" && word.subclass1 == u"一般" && pieces.size() == 1 &&
+         pieces.front().end - pieces.front().start == int(ucs4(word.surface).size());
+}
+
+// Words whose reading the words after them decide: 角 at a street corner
+// (角を右に曲がる) is かど, not かく or つの.
+QString readingInContext(const Morpheme& word, const QString& text) {
+  struct Rule {
+    const char16_t* word;
+    const char16_t* reading;
+    const char16_t* after;  // what follows the word
+  };
+  static const Rule rules[] = {{u"角", u"かど", u"^を[^。、]{0,4}曲が"}};
+  const QList<uint> cps = ucs4(text);
+  const QString rest = QString::fromUcs4(reinterpret_cast<const char32_t*>(cps.constData()) + word.end, cps.size() - word.end);
+  for (const Rule& rule : rules)
+    if (word.surface == QStringView(rule.word) && QRegularExpression(QString::fromUtf16(rule.after)).match(rest).hasMatch())
+      return QString::fromUtf16(rule.reading);
+  return {};
+}
+
 }  // namespace
 
 std::unique_ptr<ReadingSources> ReadingSources::open(QString* error) {
@@ -44,6 +77,21 @@ std::unique_ptr<ReadingSources> ReadingSources::open(QString* error) {
   return sources;
 }
 
+std::vector<ReadingSources::BankWord> ReadingSources::bankWordsOf(const QString& sentence) const {
+  if (!bankWords_) {
+    // A bank that cannot be read leaves MeCab's readings, as before there was one.
+    bankWords_.emplace();
+    for (int grade = kFirstGrade; grade <= kLastGrade; ++grade)
+      for (const BankItem& item : readWordBankFile(wordBankPath(grade)).items)
+        if (item.kind == BankItemKind::Read) {
+          const int start = item.testedWordStart();
+          (*bankWords_)[item.answeredSentence()].push_back(
+              {start, start + int(item.testedWord().toUcs4().size()), item.answer, item.reading.startsWith(u'=')});
+        }
+  }
+  return bankWords_->value(sentence);
+}
+
 std::vector<WordSuggestion> readWords(const ReadingSources& sources, const QString& text) {
   std::vector<WordSuggestion> words;
   for (const Morpheme& word : sources.tagger().analyse(text))
@@ -54,24 +102,79 @@ std::vector<WordSuggestion> readWords(const ReadingSources& sources, const QStri
 std::vector<WordSuggestion> suggestReadings(const ReadingSources& sources, const QString& text,
                                             const std::function<bool(int)>& wanted) {
   std::vector<WordSuggestion> suggestions;
+  const QList<uint> cps = ucs4(text);
+  const std::vector<Morpheme> words = sources.tagger().analyse(text);
+  auto coversWanted = [&](int start, int end) {
+    for (int i = start; i < end; ++i)
+      if (wanted(i)) return true;
+    return false;
+  };
   bool afterNumber = false;
-  for (const Morpheme& word : sources.tagger().analyse(text)) {
-    // A suffix after a number goes with it: 一日中 is いちにちじゅう.
-    const bool numberDecides = isNumberWord(word) || (afterNumber && word.subclass1 == u"接尾");
-    afterNumber = numberDecides;
-    bool holdsWanted = false;
-    for (int i = word.start; i < word.end && !holdsWanted; ++i) holdsWanted = wanted(i);
-    if (!holdsWanted) continue;
-    WordSuggestion suggestion{word.start, word.end, word.surface, word.reading, {}};
-    if (!word.reading.isEmpty() && !numberDecides) {
-      if (const auto pieces = layReadingOverKanji(word.surface, word.reading, sources.kanjidic())) {
+  int numberEnd = -1;  // the end of a number read with its counter, whose words are done
+  const std::vector<ReadingSources::BankWord> bankWords = sources.bankWordsOf(text);
+  for (size_t n = 0; n < words.size(); ++n) {
+    const Morpheme& word = words[n];
+    if (word.start < numberEnd) continue;
+    // The bank's reading of its own sentence's word comes before MeCab's.
+    const auto bankWord = std::find_if(bankWords.begin(), bankWords.end(), [&](const ReadingSources::BankWord& w) {
+      return word.start < w.end && w.start < word.end;
+    });
+    if (bankWord != bankWords.end()) {
+      numberEnd = bankWord->end;
+      afterNumber = false;
+      if (!coversWanted(bankWord->start, bankWord->end)) continue;
+      const QString surface = QString::fromUcs4(reinterpret_cast<const char32_t*>(cps.constData()) + bankWord->start,
+                                                bankWord->end - bankWord->start);
+      WordSuggestion suggestion{bankWord->start, bankWord->end, surface, bankWord->reading, {}};
+      const bool allKanji = std::all_of(surface.begin(), surface.end(), [](QChar c) { return takesRuby(c.unicode()); });
+      if (bankWord->wholeWord && allKanji)
+        suggestion.ruby.push_back({bankWord->start, bankWord->end, bankWord->reading});
+      else if (const auto pieces = layReadingOverKanji(surface, bankWord->reading, sources.kanjidic()))
         for (RubyPiece piece : *pieces) {
-          piece.start += word.start;
-          piece.end += word.start;
-          bool coversWanted = false;
-          for (int i = piece.start; i < piece.end && !coversWanted; ++i) coversWanted = wanted(i);
-          if (coversWanted) suggestion.ruby.push_back(std::move(piece));
+          piece.start += bankWord->start;
+          piece.end += bankWord->start;
+          if (coversWanted(piece.start, piece.end)) suggestion.ruby.push_back(std::move(piece));
         }
+      suggestions.push_back(std::move(suggestion));
+      continue;
+    }
+    // A number with a counter whose reading is known, ending where a word ends.
+    if (word.subclass1 == u"数") {
+      const std::optional<NumberReading> number = numberWithCounter(cps, word.start);
+      const bool endsAWord = number && std::any_of(words.begin() + long(n), words.end(),
+                                                   [&](const Morpheme& m) { return m.end == number->end; });
+      if (endsAWord) {
+        numberEnd = number->end;
+        afterNumber = false;
+        if (!coversWanted(word.start, number->end)) continue;
+        WordSuggestion suggestion{word.start, number->end,
+                                  QString::fromUcs4(reinterpret_cast<const char32_t*>(cps.constData()) + word.start,
+                                                    number->end - word.start),
+                                  {}, {}};
+        for (const RubyPiece& piece : number->ruby) {
+          suggestion.reading += piece.reading;
+          if (coversWanted(piece.start, piece.end)) suggestion.ruby.push_back(piece);
+        }
+        suggestions.push_back(std::move(suggestion));
+        continue;
+      }
+    }
+    // A suffix after a number goes with it: 一日中 is いちにちじゅう.
+    bool numberDecides = isNumberWord(word) || (afterNumber && word.subclass1 == u"接尾");
+    afterNumber = numberDecides;
+    if (!coversWanted(word.start, word.end)) continue;
+    const QString contextReading = readingInContext(word, text);
+    const QString reading = contextReading.isEmpty() ? word.reading : contextReading;
+    WordSuggestion suggestion{word.start, word.end, word.surface, reading, {}};
+    if (!reading.isEmpty()) {
+      if (const auto pieces = layReadingOverKanji(word.surface, reading, sources.kanjidic())) {
+        if (numberDecides && isWholeWordReading(word, *pieces)) numberDecides = false;
+        if (!numberDecides)
+          for (RubyPiece piece : *pieces) {
+            piece.start += word.start;
+            piece.end += word.start;
+            if (coversWanted(piece.start, piece.end)) suggestion.ruby.push_back(std::move(piece));
+          }
       }
     }
     suggestions.push_back(std::move(suggestion));

@@ -10,10 +10,12 @@
 #include "data/readings/MecabTagger.h"
 #include "data/readings/ReadingSplit.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quillet {
@@ -28,9 +30,22 @@ class ReadingSources {
   const MecabTagger& tagger() const { return *tagger_; }
   const Kanjidic2& kanjidic() const { return kanjidic_; }
 
+  // A word the word bank reads in one of its sentences: its reading items'
+  // side-lined words, checked by hand where MeCab reads them otherwise.
+  struct BankWord {
+    int start = 0;  // in code points of the sentence
+    int end = 0;
+    QString reading;
+    bool wholeWord = false;  // a reading of the word, not of its kanji one by one (一人: ひとり)
+  };
+  // The bank's words of a sentence as printed (marks taken out); none for a
+  // sentence not in the bank. The bank is read on the first call.
+  std::vector<BankWord> bankWordsOf(const QString& sentence) const;
+
  private:
   std::unique_ptr<MecabTagger> tagger_;
   Kanjidic2 kanjidic_;
+  mutable std::optional<QHash<QString, std::vector<BankWord>>> bankWords_;
 };
 
 struct WordSuggestion {

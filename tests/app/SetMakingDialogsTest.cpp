@@ -6,7 +6,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "app/preview/PreviewWindow.h"
-#include "app/sets/DrillDictionaries.h"
+#include "app/sets/LoadedWordBank.h"
 #include "app/sets/NewSetDialog.h"
 #include "app/sets/RetestDialog.h"
 #include "data/Cp932.h"
@@ -43,7 +43,7 @@ class SetMakingDialogs : public testing::Test {
   void SetUp() override {
     ensureWidgetApplication();
     QString error;
-    if (!drillWords(&error)) GTEST_SKIP() << error.toStdString();
+    ASSERT_NE(loadedWordBank(&error), nullptr) << error.toStdString();
   }
   QTemporaryDir folder;
   RecordingMessages messages;
@@ -77,6 +77,8 @@ TEST_F(SetMakingDialogs, NewSetMarksTheFoldersKanjiDrawsAgainAndWritesANewFileOn
   EXPECT_TRUE(changed);
   dialog.setReadingItems(2);
   EXPECT_EQ(dialog.drawnLines().mid(3, 10).filter(QStringLiteral("［＃傍線］")).size(), 2);
+  dialog.setOkuriganaItems(3);
+  EXPECT_EQ(dialog.drawnLines().value(2), QStringLiteral("──は読みを、〔　〕は漢字（と送りがな）を書きましょう。"));
 
   // The name offered is free; a name taken is refused and its file kept.
   auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("nameBox"));
@@ -119,6 +121,19 @@ TEST_F(SetMakingDialogs, RetestTakesTheNumberedItemsOfTheLoadedSetAndOthers) {
   EXPECT_TRUE(dialog.problem().contains(QStringLiteral("「%1」に問 12 はありません").arg(path(QStringLiteral("b.dat")))))
       << dialog.problem().toStdString();
   dialog.setNumbers(1, QStringLiteral("2"));
+  // Fresh items: the three named items (writing items, answered あの答3 …)
+  // become word-bank items that ask for 答; the others stay.
+  dialog.setFresh(true);
+  const QStringList fresh = dialog.retestLines();
+  ASSERT_EQ(fresh.size(), 23) << dialog.problem().toStdString();
+  EXPECT_EQ(fresh.mid(6, 7), lines.mid(6, 7));
+  EXPECT_EQ(fresh.mid(16, 7), lines.mid(16, 7));
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NE(fresh[3 + k], lines[3 + k]);
+    EXPECT_TRUE(fresh[13 + k].contains(u'答')) << fresh[13 + k].toStdString();
+  }
+  dialog.setFresh(false);
+  EXPECT_EQ(dialog.retestLines(), lines);
   EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("nameBox"))->text(), QStringLiteral("a-再テスト.dat"));
   dialog.accept();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -61,8 +61,10 @@ TEST_F(QuilletSetMake, TheSameSeedGivesTheSameBytesAndADrawnSeedIsTold) {
 }
 
 TEST_F(QuilletSetMake, TellsOfKanjiWithoutWordsAndRefusesWhatItCannotMake) {
-  const ProgramRun run = make({QStringLiteral("--grade"), QStringLiteral("4"), QStringLiteral("--kanji"), QStringLiteral("茨湖"),
-                               QStringLiteral("--seed"), QStringLiteral("5"), QStringLiteral("-o"), path("a.dat")});
+  // The dictionary's words (茨 stands in its common words only in place names).
+  const ProgramRun run = make({QStringLiteral("--from-dictionary"), QStringLiteral("--grade"), QStringLiteral("4"),
+                               QStringLiteral("--kanji"), QStringLiteral("茨湖"), QStringLiteral("--seed"), QStringLiteral("5"),
+                               QStringLiteral("-o"), path("a.dat")});
   if (!skipped.empty()) GTEST_SKIP() << skipped;
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(run.err.contains(QStringLiteral("「茨」を使う、問題にできる言葉が辞書にありません"))) << run.err.toStdString();
@@ -86,6 +88,15 @@ TEST_F(QuilletSetMake, TellsOfKanjiWithoutWordsAndRefusesWhatItCannotMake) {
         QStringLiteral("11"), QStringLiteral("-o"), path("b.dat")},
        2, QStringLiteral("0〜10")},
       {{QStringLiteral("--grade"), QStringLiteral("3"), QStringLiteral("-o"), path("b.dat")}, 2, QStringLiteral("--kanji")},
+      {{QStringLiteral("--grade"), QStringLiteral("3"), QStringLiteral("--kanji"), QStringLiteral("駅"), QStringLiteral("--reading"),
+        QStringLiteral("8"), QStringLiteral("--okurigana"), QStringLiteral("3"), QStringLiteral("-o"), path("b.dat")},
+       2, QStringLiteral("書き取りの問題の数 2 より多く")},
+      {{QStringLiteral("--from-dictionary"), QStringLiteral("--grade"), QStringLiteral("3"), QStringLiteral("--kanji"),
+        QStringLiteral("駅"), QStringLiteral("--okurigana"), QStringLiteral("1"), QStringLiteral("-o"), path("b.dat")},
+       2, QStringLiteral("--from-dictionary とは使えません")},
+      {{QStringLiteral("--grade"), QStringLiteral("3"), QStringLiteral("--kanji"), QStringLiteral("駅"), QStringLiteral("--fresh"),
+        QStringLiteral("-o"), path("b.dat")},
+       2, QStringLiteral("--fresh は retest のオプションです")},
       {{QStringLiteral("--grade"), QStringLiteral("3"), QStringLiteral("--kanji"), QStringLiteral("駅")}, 2, QStringLiteral("-o")},
   };
   for (const Case& c : cases) {

@@ -40,6 +40,17 @@ class RubySuggestions : public testing::Test {
     return withRubyMarks(text, pieces);
   }
 
+  // Each text, every kanji wanted, comes out as expected.
+  struct TextCase {
+    const char16_t* text;
+    const char16_t* expected;
+  };
+  static void expectSuggested(std::initializer_list<TextCase> cases) {
+    for (const TextCase& c : cases)
+      EXPECT_EQ(suggested(QString::fromUtf16(c.text), 0), QString::fromUtf16(c.expected))
+          << QString::fromUtf16(c.text).toStdString();
+  }
+
   static inline ReadingSources* sources_ = nullptr;
   static inline std::string skipReason_;
 };
@@ -77,20 +88,31 @@ TEST_F(RubySuggestions, SuggestNothingWhereANumberDecidesTheReading) {
   // 二十日 is はつか, 一日 ついたち or いちにち, 三本 さんぼん, 一日中 いちにちじゅう:
   // the dictionaries read the numbers and what follows them one by one.
   // Every kanji is wanted; only the words without numbers get ruby.
-  struct Case {
-    const char16_t* text;
-    const char16_t* expected;
-  };
-  const Case cases[] = {
+  expectSuggested({
       {u"二十日に会う。", u"二十日に会《あ》う。"},
       {u"一日中あそぶ。", u"一日中あそぶ。"},
       {u"えんぴつ三本。", u"えんぴつ三本。"},
       {u"一億円。", u"一億円。"},
       {u"十分にある。", u"十分にある。"},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(suggested(QString::fromUtf16(c.text), 0), QString::fromUtf16(c.expected))
-        << QString::fromUtf16(c.text).toStdString();
+  });
+}
+
+TEST_F(RubySuggestions, ReadNumbersWithTheirCountersWordsOfTheirOwnAndWordsInContext) {
+  expectSuggested({
+      {u"九時に起きる。", u"｜九《く》｜時《じ》に起《お》きる。"},
+      {u"四時に帰る。", u"｜四《よ》｜時《じ》に帰《かえ》る。"},
+      {u"五日間休む。", u"｜五日《いつか》｜間《かん》｜休《やす》む。"},
+      {u"八日に会う。", u"八日《ようか》に会《あ》う。"},
+      {u"八百屋で買う。", u"八百屋《やおや》で買《か》う。"},
+      {u"角を右に曲がる。", u"角《かど》を右《みぎ》に曲《ま》がる。"},
+      // A sentence of the word bank: its reading of the tested word, checked
+      // by hand, comes before MeCab's (いちにん) and the number rule.
+      {u"一人で　本を　よむ。", u"一人《ひとり》で　本《ほん》を　よむ。"},
+      {u"七五三の　おいわい。", u"｜七《しち》｜五《ご》｜三《さん》の　おいわい。"},
+      // Still nothing where the pair is read two ways or is another word.
+      {u"三日月が出る。", u"三日月が出《で》る。"},
+      {u"一日に会う。", u"一日に会《あ》う。"},
+  });
 }
 
 TEST_F(RubySuggestions, LaysAGivenReadingOnlyWhereKanjidic2Allows) {

@@ -37,7 +37,7 @@ class Retest : public testing::Test {
     QString error;
     for (const QString& argument : arguments) {
       const auto source = parseRetestSource(folder.filePath(argument), &error);
-      if (!source) return {{}, TextEncoding::Cp932, error};
+      if (!source) return {{}, TextEncoding::Cp932, error, {}};
       sources.push_back(*source);
     }
     return makeRetest(sources);
