@@ -236,7 +236,7 @@ TEST(OneJobsOutputs, AJobWaitsForTheJobWritingTheSameOutput) {
   EXPECT_EQ(pdfPageCount(out), 1);
   EXPECT_EQ(pdfPageCount(dir.filePath(QStringLiteral("out-2.pdf"))), 1);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-            (QStringList{"a.dat", "out-2.pdf", "out.pdf"}));  // no lock file, no temporary left
+            (QStringList{".out.pdf.files", "a.dat", "out-2.pdf", "out.pdf"}));  // the job's record; no lock file, no temporary left
 }
 
 // Two runs into the same two-document output, round after round: the
@@ -264,8 +264,9 @@ TEST(OneJobsOutputs, TwoJobsIntoOneOutputLeaveOnePair) {
     EXPECT_EQ(answers.contains(QStringLiteral("FILEA")), sheetA) << "round " << round;
     EXPECT_EQ(answers.contains(QStringLiteral("FILEB")), !sheetA) << "round " << round;
   }
+  // Beside the pair, only the record of the files the last job wrote.
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-            (QStringList{"a.dat", "b.dat", "out-2.pdf", "out.pdf"}));
+            (QStringList{".out.pdf.files", "a.dat", "b.dat", "out-2.pdf", "out.pdf"}));
 }
 
 // The PDF's title is the title as printed: the reader's window and a file

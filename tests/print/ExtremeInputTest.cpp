@@ -64,9 +64,10 @@ TEST(ExtremeInput, ReadOnlyFolderFailsCleanly) {
   ASSERT_TRUE(disk.makeReadOnly());
   const QStringList before = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
 
+  // The set loads with its working copy in the user's state folder; the
+  // read-only folder, its earlier working copy included, stays as it was.
   const LoadResult load = loadDataFile(disk.path(), QStringLiteral("other.dat"));
-  EXPECT_FALSE(load.ok);
-  EXPECT_FALSE(load.error.isEmpty());
+  EXPECT_TRUE(load.ok) << load.error.toStdString();
   EXPECT_EQ(readAll(fullPath(disk.path(), QString::fromLatin1(kWorkingCopyName))),
             sampleExerciseBytes() + "\r\n");
 
