@@ -74,7 +74,7 @@ TEST_F(BrowsingTest, FilesSavedByOtherProgramsShowUp) {
   list.setPath(dir.path());
   EXPECT_TRUE(list.fileNames().isEmpty());
   make(QStringLiteral("new.dat"));
-  QTRY_COMPARE_WITH_TIMEOUT(list.fileNames(), QStringList{QStringLiteral("new.dat")}, 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(list.fileNames(), QStringList{QStringLiteral("new.dat")}, kHangGuardMs);
 }
 
 TEST_F(BrowsingTest, FolderTreeLeadsTheFileList) {

@@ -10,6 +10,7 @@
 #include "app/sets/NewSetDialog.h"
 #include "app/sets/RetestDialog.h"
 #include "data/Cp932.h"
+#include "support/Dictionaries.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -42,8 +43,10 @@ class SetMakingDialogs : public testing::Test {
  protected:
   void SetUp() override {
     ensureWidgetApplication();
+    const std::string missing = missingDictionaryPackages(NeedsEdict::Yes);
+    if (!missing.empty()) GTEST_SKIP() << missing;
     QString error;
-    if (!drillWords(&error)) GTEST_SKIP() << error.toStdString();
+    ASSERT_NE(drillWords(&error), nullptr) << "the installed dictionaries do not load: " << error.toStdString();
   }
   QTemporaryDir folder;
   RecordingMessages messages;
