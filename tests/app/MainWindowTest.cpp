@@ -395,10 +395,19 @@ TEST_F(MainWindowTest, AltKeysOfTheMenusOpenTheMenusNotTheButtons) {
   // The buttons keep their underlined letters.
   EXPECT_EQ(control<QAbstractButton>(window(), "Command4")->text(), QStringLiteral("ﾌｫﾝﾄ(&F)"));
   EXPECT_EQ(control<QAbstractButton>(window(), "Command3")->text(), QStringLiteral("ﾃﾞｰﾀ編集(&E)"));
-  // A letter that only a button has still clicks it (Alt+P prints).
+  // A letter that only a button has still clicks it (Alt+P prints; with no
+  // set loaded the print command says so before any printer dialog).
+  int printClicks = 0;
+  QObject::connect(control<QAbstractButton>(window(), "insatsu1"), &QAbstractButton::clicked, [&] { ++printClicks; });
   QTest::keyClick(&window(), Qt::Key_P, Qt::AltModifier);
-  QTRY_COMPARE_WITH_TIMEOUT(f.printerDialog.shown, 1, kHangGuardMs);  // a key click is animated
-  EXPECT_EQ(f.printerDialog.shown, 1);
+  // A key click is animated. (This waited with QTRY_COMPARE for a printer
+  // dialog that never comes; QTRY_COMPARE reports to QTestLib, which a gtest
+  // program never hears from, so it only returned from the test.)
+  EXPECT_TRUE(QTest::qWaitFor([&] { return printClicks > 0; }, kHangGuardMs));
+  EXPECT_EQ(printClicks, 1);
+  EXPECT_EQ(f.printerDialog.shown, 0);
+  ASSERT_EQ(f.messages.shown.size(), 1u);
+  EXPECT_TRUE(f.messages.shown[0].text.contains(QStringLiteral("読み込まれていません"))) << f.messages.shown[0].text.toStdString();
   window().hide();
 }
 

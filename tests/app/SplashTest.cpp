@@ -134,11 +134,11 @@ TEST_F(SplashTest, MainWindowOpensOnlyAfterTheStartSplashHasClosed) {
     mainWindow.show();
   });
   EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("opening")});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened > 0; }, kHangGuardMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened > 0; }, test::kHangGuardMs));
   EXPECT_GE(openedAfterMs, 500);
   EXPECT_TRUE(windowsWhenOpening.isEmpty()) << windowsWhenOpening.join(u',').toStdString();
   // The tick closed the splash for good: it is gone, so it never ticks again.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, kHangGuardMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, test::kHangGuardMs));
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("quilmain")});
 }
@@ -149,7 +149,7 @@ TEST_F(SplashTest, StartSplashClosedByTheMainWindowOpensNothing) {
   EXPECT_TRUE(closeOpeningSplash());
   EXPECT_FALSE(closeOpeningSplash());  // nothing left to close
   // Gone before its tick, and with it what it would have opened.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, kHangGuardMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, test::kHangGuardMs));
   EXPECT_EQ(opened, 0);
   EXPECT_TRUE(visibleWindows().isEmpty());
 }
@@ -168,7 +168,7 @@ TEST_F(SplashTest, WaitSplashIsTheOnlyWindowForItsWholeInterval) {
     mainWindow.show();
   });
   QStringList seen;
-  while (opened == 0 && clock.elapsed() < kHangGuardMs) {
+  while (opened == 0 && clock.elapsed() < test::kHangGuardMs) {
     const QStringList now = visibleWindows();
     if (opened == 0 && now != QStringList{QStringLiteral("matsu")}) seen << now.join(u',');
     QTest::qWait(20);

@@ -18,7 +18,7 @@ namespace {
 
 using namespace test;
 
-// What quillet_compose_without_aids prints for these arguments.
+// Every operation of one job as quillet_compose_without_aids composes it.
 QString composedWithoutAids(const QStringList& arguments) {
   QProcess program;
   program.start(QStringLiteral(QUILLET_COMPOSE_WITHOUT_AIDS), arguments);
@@ -41,19 +41,28 @@ std::string firstDifference(const QString& expected, const QString& actual) {
 }
 
 TEST(PracticeAidsOffTest, EverySheetIsAsComposedWithoutTheAids) {
+  // The build without the aids composes its digests while this one does.
+  QProcess program;
+  program.start(QStringLiteral(QUILLET_COMPOSE_WITHOUT_AIDS), QStringList());
   const std::vector<AidsOffJob> jobs = aidsOffJobs();
-  const QStringList withoutAids = composedWithoutAids({}).split(u'\n', Qt::SkipEmptyParts);
+  QStringList withAidsOff;
+  for (const AidsOffJob& job : jobs) {
+    const QString ops = composedOps(job.input);
+    ASSERT_FALSE(ops.startsWith(QStringLiteral("failed"))) << job.name.toStdString() << ": " << ops.toStdString();
+    withAidsOff << job.name + u' ' + QString::fromLatin1(opsDigest(ops));
+  }
+  ASSERT_TRUE(program.waitForFinished(10 * kHangGuardMs) && program.exitStatus() == QProcess::NormalExit &&
+              program.exitCode() == 0)
+      << program.readAllStandardError().toStdString();
+  const QStringList withoutAids = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(withoutAids.size(), qsizetype(jobs.size()));
   int differing = 0;
   for (size_t i = 0; i < jobs.size(); ++i) {
-    const QString ops = composedOps(jobs[i].input);
-    ASSERT_FALSE(ops.startsWith(QStringLiteral("failed"))) << jobs[i].name.toStdString() << ": " << ops.toStdString();
-    const QString expected = jobs[i].name + u' ' + QString::fromLatin1(opsDigest(ops));
-    if (withoutAids[i] == expected) continue;
+    if (withoutAids[i] == withAidsOff[i]) continue;
     // Only the first few in full: one fault usually shows in many jobs.
     if (++differing <= 3)
       ADD_FAILURE() << jobs[i].name.toStdString() << " differs from the sheet without the aids, first at "
-                    << firstDifference(composedWithoutAids({jobs[i].name}), ops);
+                    << firstDifference(composedWithoutAids({jobs[i].name}), composedOps(jobs[i].input));
   }
   EXPECT_EQ(differing, 0) << "jobs whose sheets differ from those without the aids";
 }

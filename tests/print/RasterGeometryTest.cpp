@@ -83,27 +83,32 @@ class RasterGeometryTest : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
-TEST_F(RasterGeometryTest, PagesMatchTheReferenceRasters) {
-  for (const Job& job : rasterJobs()) {
-    const QStringList pdfs = renderJob(job, soundSample(), dir_.path());
-    ASSERT_FALSE(pdfs.isEmpty()) << job.name().toStdString();
-    // As many documents and pages as the references have.
-    EXPECT_FALSE(QFileInfo::exists(job.referencePath(int(pdfs.size()), 1)))
-        << job.name().toStdString() << ": a document fewer than the references";
-    for (qsizetype d = 0; d < pdfs.size(); ++d) {
-      const int pages = pdfPageCount(pdfs[d]);
-      ASSERT_GT(pages, 0) << pdfs[d].toStdString() << ": pdfinfo finds no pages";
-      EXPECT_FALSE(QFileInfo::exists(job.referencePath(int(d), pages + 1)))
-          << job.name().toStdString() << ": a page fewer than the references";
-      for (int page = 1; page <= pages; ++page) {
-        const QString reference = job.referencePath(int(d), page);
-        ASSERT_TRUE(QFileInfo::exists(reference)) << reference.toStdString();
-        expectSameInk(grayOf(QImage(reference)), rasterisePdfPage(pdfs[d], page, 100),
-                      QFileInfo(reference).fileName().toStdString());
-      }
+// One test per job, so that ctest runs them side by side.
+class RasterReferenceTest : public RasterGeometryTest, public ::testing::WithParamInterface<Job> {};
+
+TEST_P(RasterReferenceTest, PagesMatchTheReferenceRasters) {
+  const Job& job = GetParam();
+  const QStringList pdfs = renderJob(job, soundSample(), dir_.path());
+  ASSERT_FALSE(pdfs.isEmpty()) << job.name().toStdString();
+  // As many documents and pages as the references have.
+  EXPECT_FALSE(QFileInfo::exists(job.referencePath(int(pdfs.size()), 1))) << "a document fewer than the references";
+  for (qsizetype d = 0; d < pdfs.size(); ++d) {
+    const std::vector<GrayImage> pages = rasterisePdf(pdfs[d], 100);
+    ASSERT_FALSE(pages.empty()) << pdfs[d].toStdString() << ": pdftoppm drew no pages";
+    EXPECT_FALSE(QFileInfo::exists(job.referencePath(int(d), int(pages.size()) + 1)))
+        << "a page fewer than the references";
+    for (size_t page = 0; page < pages.size(); ++page) {
+      const QString reference = job.referencePath(int(d), int(page) + 1);
+      ASSERT_TRUE(QFileInfo::exists(reference)) << reference.toStdString();
+      expectSameInk(grayOf(QImage(reference)), pages[page], QFileInfo(reference).fileName().toStdString());
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryTemplatePaperAndExtraSheet, RasterReferenceTest, ::testing::ValuesIn(rasterJobs()),
+                         [](const ::testing::TestParamInfo<Job>& job) {
+                           return job.param.name().replace(u'-', u'_').toStdString();
+                         });
 
 TEST_F(RasterGeometryTest, DISABLED_EveryJobMatchesTheEarlierRendererAt300Dpi) {
   const QString baseline = qEnvironmentVariable("QUILLET_BASELINE_PRINT");

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
       }
       for (int page = 1; page <= pages; ++page) {
         const GrayImage gray = rasterisePdfPage(documentPdf, page, 100);
-        if (gray.width == 0 || !inkImage(gray).save(job.referencePath(d, page), "PNG", 100)) {
+        // Quality 0: PNG's strongest compression.
+        if (gray.width == 0 || !inkImage(gray).save(job.referencePath(d, page), "PNG", 0)) {
           err << job.name() << ": cannot write " << job.referencePath(d, page) << '\n';
           return 1;
         }
