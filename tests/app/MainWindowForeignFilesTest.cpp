@@ -38,7 +38,8 @@ using namespace quillet::test;
 namespace {
 
 // Should loading wait on a named pipe for a writer, this opens and closes
-// the pipe once the guard time is up, so the wait ends and the test fails
+// the pipe once the guard time is up, and again every moment after (a
+// loader may open it more than once), so the waits end and the test fails
 // instead of hanging until ctest's time limit.
 class PipeHangGuard {
  public:
@@ -47,8 +48,10 @@ class PipeHangGuard {
           std::unique_lock lock(mutex_);
           if (released_.wait_for(lock, std::chrono::milliseconds(kHangGuardMs), [this] { return done_; })) return;
           fired_ = true;
-          // Read and write: never blocks, and lets a blocked reader go.
-          if (const int fd = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC); fd >= 0) ::close(fd);
+          do {
+            // Read and write: never blocks, and lets a blocked reader go.
+            if (const int fd = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC); fd >= 0) ::close(fd);
+          } while (!released_.wait_for(lock, std::chrono::milliseconds(50), [this] { return done_; }));
         }) {}
   ~PipeHangGuard() { release(); }
   PipeHangGuard(const PipeHangGuard&) = delete;
