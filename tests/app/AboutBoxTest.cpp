@@ -1,6 +1,7 @@
 // The about box: its look and the three ways to close it.
 
 #include "MainWindowTestSupport.h"
+#include "support/TestSupport.h"
 
 #include "app/splash/AboutBox.h"
 #include "app/splash/ProgramPicture.h"
@@ -23,7 +24,7 @@ using namespace quillet;
 namespace {
 
 // Opens the about box modal and, once it shows, runs act on it. Returns
-// whether the box closed (within a few seconds).
+// whether the box closed (the guard only ends a box that never closes).
 bool closesWith(const std::function<void(AboutBox&)>& act) {
   bool acted = false;
   QTimer::singleShot(0, [&] {
@@ -38,7 +39,7 @@ bool closesWith(const std::function<void(AboutBox&)>& act) {
   QObject::connect(&guard, &QTimer::timeout, [] {
     if (QWidget* w = QApplication::activeModalWidget()) w->hide();
   });
-  guard.start(3000);
+  guard.start(quillet::test::kHangGuardMs);
   QWidget owner;
   owner.show();
   showAboutBox(&owner);

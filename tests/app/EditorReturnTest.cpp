@@ -7,9 +7,11 @@
 #include "app/browsing/FileList.h"
 #include "app/editor/EditorFlow.h"
 #include "app/editor/EditorSession.h"
+#include "app/splash/WaitSplash.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -88,7 +90,7 @@ TEST_F(EditorReturnTest, ReturnReopensTheMainWindowAfreshThroughTheWaitSplash) {
   // The editor and the main window are gone; only the wait splash is up.
   EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("matsu")});
   EXPECT_EQ(f.programEnds, 0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return reopened > 0; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reopened > 0; }, kHangGuardMs));
   EXPECT_GE(clock.elapsed(), 700);
   EXPECT_TRUE(windowsAtReopen.isEmpty()) << windowsAtReopen.join(u',').toStdString();
   EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("quilmain")});
@@ -113,15 +115,18 @@ TEST_F(EditorReturnTest, EscInTheEditorReturnsLikeTheButton) {
   }});
   openDataEditor(f.window.get(), f.messages, reopen());
   EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("matsu")});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return reopened > 0; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reopened > 0; }, kHangGuardMs));
   EXPECT_EQ(f.window->printRequest().templateIndex, 0);
 }
 
 TEST_F(EditorReturnTest, CloseBoxLeavesTheMainWindowAsItWas) {
   EditorDriver driver({[](EditorWindow& editor) { editor.close(); }});
   openDataEditor(f.window.get(), f.messages, reopen());
+  // No wait splash is up, so nothing is left to reopen the window later.
+  QCoreApplication::processEvents();
   EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("quilmain")});
-  QTest::qWait(800);
+  for (QWidget* window : QApplication::topLevelWidgets())
+    EXPECT_EQ(qobject_cast<WaitSplash*>(window), nullptr) << window->objectName().toStdString();
   EXPECT_EQ(reopened, 0);
   const PrintRequest after = f.window->printRequest();
   EXPECT_EQ(after.templateIndex, 3);
@@ -146,7 +151,7 @@ TEST_F(EditorReturnTest, AfterASaveAndReturnTheSavedTextShowsAndPrints) {
       [](EditorWindow& editor) { editor.findChild<QAbstractButton*>(QStringLiteral("Command2"))->click(); },
   });
   openDataEditor(f.window.get(), f.messages, reopen());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return reopened > 0; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reopened > 0; }, kHangGuardMs));
   // Nothing claims to be loaded after the return, so nothing old prints.
   EXPECT_FALSE(f.window->exercise().isLoaded());
 

@@ -27,28 +27,48 @@ using namespace quillet::test;
 namespace {
 
 // Compiles the help sources of this tree into a temporary folder, so the
-// tests read the real help whatever has been built.
+// tests read the real help whatever has been built. Without chmcmd there is
+// nothing to compile with; a chmcmd that is there but fails is a fault, told
+// with what it said.
 class CompiledHelp {
  public:
   CompiledHelp() {
-    const QString chmcmd = QStandardPaths::findExecutable(QStringLiteral("chmcmd"));
-    if (chmcmd.isEmpty() || !dir_.isValid()) return;
+    chmcmd_ = QStandardPaths::findExecutable(QStringLiteral("chmcmd"));
+    if (chmcmd_.isEmpty()) return;
+    if (!dir_.isValid()) {
+      error_ = "cannot make a temporary folder: " + dir_.errorString().toStdString();
+      return;
+    }
     const QString stage = dir_.filePath(QStringLiteral("help"));
     QProcess copy;
     copy.start(QStringLiteral("cp"), {QStringLiteral("-r"), QStringLiteral(QUILLET_SOURCE_DIR "/help"), stage});
-    if (!copy.waitForFinished(30000) || copy.exitCode() != 0) return;
+    if (!copy.waitForFinished(30000) || copy.exitCode() != 0) {
+      error_ = "cannot copy the help sources: " + QString::fromLocal8Bit(copy.readAllStandardError()).toStdString();
+      return;
+    }
     QProcess compile;
     compile.setWorkingDirectory(stage);
-    compile.start(chmcmd, {QStringLiteral("--verbosity"), QStringLiteral("0"), QStringLiteral("quillet.hhp")});
-    if (!compile.waitForFinished(60000)) return;
+    compile.setProcessChannelMode(QProcess::MergedChannels);
+    compile.start(chmcmd_, {QStringLiteral("--verbosity"), QStringLiteral("0"), QStringLiteral("quillet.hhp")});
+    const bool finished = compile.waitForFinished(120000);
     const QString out = stage + QStringLiteral("/quillet.chm");
-    if (QFileInfo::exists(out)) path_ = out;
+    if (finished && compile.exitCode() == 0 && QFileInfo::exists(out)) {
+      path_ = out;
+      return;
+    }
+    error_ = (finished ? "chmcmd wrote no quillet.chm (exit status " + std::to_string(compile.exitCode()) + "): "
+                       : std::string("chmcmd did not finish within two minutes: ")) +
+             QString::fromLocal8Bit(compile.readAll()).toStdString();
   }
+  bool installed() const { return !chmcmd_.isEmpty(); }
   QString path() const { return path_; }
+  std::string error() const { return error_; }
 
  private:
   QTemporaryDir dir_;
+  QString chmcmd_;
   QString path_;
+  std::string error_;
 };
 
 // Where the browser is: "chm:/index.html".
@@ -57,9 +77,13 @@ std::string shown(const HelpBrowser* browser) {
   return (source.scheme() + u':' + source.path()).toStdString();
 }
 
+const CompiledHelp& compiledHelpFile() {
+  static const CompiledHelp help;
+  return help;
+}
+
 const QString& compiledHelp() {
-  static CompiledHelp help;
-  static const QString path = help.path();
+  static const QString path = compiledHelpFile().path();
   return path;
 }
 
@@ -67,7 +91,8 @@ class HelpViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureWidgetApplication();
-    if (compiledHelp().isEmpty()) GTEST_SKIP() << "chmcmd (fp-utils) is not installed";
+    if (!compiledHelpFile().installed()) GTEST_SKIP() << "chmcmd (fp-utils) is not installed";
+    ASSERT_FALSE(compiledHelp().isEmpty()) << compiledHelpFile().error();
   }
 };
 

@@ -74,7 +74,9 @@ TEST_F(BrowsingTest, FilesSavedByOtherProgramsShowUp) {
   list.setPath(dir.path());
   EXPECT_TRUE(list.fileNames().isEmpty());
   make(QStringLiteral("new.dat"));
-  QTRY_COMPARE_WITH_TIMEOUT(list.fileNames(), QStringList{QStringLiteral("new.dat")}, 5000);
+  // (QTRY_COMPARE reports to QTestLib, which a gtest program never hears from.)
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list.fileNames() == QStringList{QStringLiteral("new.dat")}; }, kHangGuardMs))
+      << list.fileNames().join(u',').toStdString();
 }
 
 TEST_F(BrowsingTest, FolderTreeLeadsTheFileList) {

@@ -21,7 +21,14 @@
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +36,45 @@ using namespace quillet;
 using namespace quillet::test;
 
 namespace {
+
+// Should loading wait on a named pipe for a writer, this opens and closes
+// the pipe once the guard time is up, and again every moment after (a
+// loader may open it more than once), so the waits end and the test fails
+// instead of hanging until ctest's time limit.
+class PipeHangGuard {
+ public:
+  explicit PipeHangGuard(QByteArray path)
+      : thread_([this, path = std::move(path)] {
+          std::unique_lock lock(mutex_);
+          if (released_.wait_for(lock, std::chrono::milliseconds(kHangGuardMs), [this] { return done_; })) return;
+          fired_ = true;
+          do {
+            // Read and write: never blocks, and lets a blocked reader go.
+            if (const int fd = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC); fd >= 0) ::close(fd);
+          } while (!released_.wait_for(lock, std::chrono::milliseconds(50), [this] { return done_; }));
+        }) {}
+  ~PipeHangGuard() { release(); }
+  PipeHangGuard(const PipeHangGuard&) = delete;
+  PipeHangGuard& operator=(const PipeHangGuard&) = delete;
+
+  // Stands the guard down; whether it had to free a waiting reader.
+  bool release() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    released_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    return fired_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool done_ = false;
+  bool fired_ = false;
+  std::thread thread_;  // last: it starts once the members it uses are made
+};
 
 QByteArray sjis(const char16_t* text) { return *cp932::encode(QString::fromUtf16(text)); }
 
@@ -117,7 +163,9 @@ TEST(MainWindowForeignFiles, APipeNamedLikeASetIsRefusedAtOnce) {
   ASSERT_TRUE(f.window->load());
   const QByteArray pipe = QFile::encodeName(f.folder()) + "/pipe.dat";
   ASSERT_EQ(::mkfifo(pipe.constData(), 0644), 0);
+  PipeHangGuard guard(pipe);
   f.window->loadSelectedFile(QStringLiteral("pipe.dat"));
+  ASSERT_FALSE(guard.release()) << "loading waited for a writer to the pipe";
   ASSERT_EQ(f.messages.shown.size(), 1u);
   EXPECT_TRUE(f.messages.shown[0].text.contains(QStringLiteral("「pipe.dat」"))) << f.messages.shown[0].text.toStdString();
   EXPECT_TRUE(f.messages.shown[0].detail.contains(QStringLiteral("pipe.dat」は名前付きパイプです")))

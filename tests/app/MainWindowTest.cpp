@@ -2,6 +2,7 @@
 // toolbar and status bar, and what the window load sets.
 
 #include "MainWindowTestSupport.h"
+#include "support/TestSupport.h"
 
 #include "app/browsing/DriveList.h"
 #include "app/browsing/FileList.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QTime>
 #include <QDir>
 #include <QRegularExpression>
 #include <QGroupBox>
@@ -277,8 +279,14 @@ TEST_F(MainWindowTest, StatusBarShowsPrinterDateAndTime) {
   EXPECT_EQ(bar->panelText(2), QStringLiteral("通常使うプリンタ ： TestPrinter"));
   EXPECT_EQ(bar->panelText(3), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$")).match(bar->panelText(3)).hasMatch());
+  // The clock: hours and minutes of now, set when the window was made a
+  // moment ago and kept up since (a minute may have turned meanwhile).
   const QString time = bar->panelText(4);
-  EXPECT_TRUE(time == PanelStatusBar::timeText() || !time.isEmpty()) << time.toStdString();
+  const QTime shown = QTime::fromString(time, QStringLiteral("H:mm"));
+  ASSERT_TRUE(shown.isValid()) << time.toStdString();
+  const QTime now = QTime::currentTime();
+  const int behindSeconds = (shown.secsTo(QTime(now.hour(), now.minute())) + 86400) % 86400;
+  EXPECT_LE(behindSeconds, 60) << time.toStdString() << " at " << now.toString().toStdString();
 }
 
 TEST(MainWindowPrinterless, StatusBarSaysPlainlyThatThereIsNoPrinter) {
@@ -387,10 +395,19 @@ TEST_F(MainWindowTest, AltKeysOfTheMenusOpenTheMenusNotTheButtons) {
   // The buttons keep their underlined letters.
   EXPECT_EQ(control<QAbstractButton>(window(), "Command4")->text(), QStringLiteral("ﾌｫﾝﾄ(&F)"));
   EXPECT_EQ(control<QAbstractButton>(window(), "Command3")->text(), QStringLiteral("ﾃﾞｰﾀ編集(&E)"));
-  // A letter that only a button has still clicks it (Alt+P prints).
+  // A letter that only a button has still clicks it (Alt+P prints; with no
+  // set loaded the print command says so before any printer dialog).
+  int printClicks = 0;
+  QObject::connect(control<QAbstractButton>(window(), "insatsu1"), &QAbstractButton::clicked, [&] { ++printClicks; });
   QTest::keyClick(&window(), Qt::Key_P, Qt::AltModifier);
-  QTRY_COMPARE_WITH_TIMEOUT(f.printerDialog.shown, 1, 2000);  // a key click is animated
-  EXPECT_EQ(f.printerDialog.shown, 1);
+  // A key click is animated. (This waited with QTRY_COMPARE for a printer
+  // dialog that never comes; QTRY_COMPARE reports to QTestLib, which a gtest
+  // program never hears from, so it only returned from the test.)
+  EXPECT_TRUE(QTest::qWaitFor([&] { return printClicks > 0; }, kHangGuardMs));
+  EXPECT_EQ(printClicks, 1);
+  EXPECT_EQ(f.printerDialog.shown, 0);
+  ASSERT_EQ(f.messages.shown.size(), 1u);
+  EXPECT_TRUE(f.messages.shown[0].text.contains(QStringLiteral("読み込まれていません"))) << f.messages.shown[0].text.toStdString();
   window().hide();
 }
 

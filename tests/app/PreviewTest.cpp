@@ -16,6 +16,7 @@
 #include "print/PdfOutput.h"
 #include "support/CommandLine.h"
 #include "support/JobSupport.h"
+#include "print/JapaneseFonts.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -429,6 +430,31 @@ TEST_F(PreviewWindowTest, FollowsTheOptionsMenuAtOnce) {
   }
 }
 
+// A font chosen while the preview is open: the pages it shows are set in
+// that font at once, as the print button would print them.
+TEST_F(PreviewWindowTest, FollowsAFontChange) {
+  load(QStringLiteral("grade3-kanji.dat"));
+  PreviewWindow* preview = openPreview();
+  ASSERT_TRUE(preview);
+  const auto fontsShown = [&] {
+    QStringList names;
+    for (const Document& d : preview->pageView()->documents())
+      for (const Page& page : d.pages)
+        for (const TextOp& text : textsOf(page))
+          if (!names.contains(text.font.name)) names << text.font.name;
+    return names;
+  };
+  ASSERT_EQ(fontsShown(), QStringList{QStringLiteral("@ＭＳゴシック")});
+  f.fontToChoose = QFont(QStringLiteral("IPAMincho"), 12);
+  f.window->findChild<QAction*>(QStringLiteral("fontme"))->trigger();
+  settle();
+  EXPECT_EQ(f.fontDialogs, 1);
+  EXPECT_EQ(fontsShown(), QStringList{QStringLiteral("@IPAMincho")});
+  control<QAbstractButton>(f.window.get(), "insatsu1")->click();
+  ASSERT_EQ(f.output.jobs, 1);
+  EXPECT_EQ(describeDocuments(f.output.received), describeDocuments(preview->pageView()->documents()));
+}
+
 TEST_F(PreviewWindowTest, AFailedSaveKeepsTheExistingFile) {
   load(QStringLiteral("grade3-kanji.dat"));
   struct Case {
@@ -538,6 +564,53 @@ TEST_F(PreviewWindowTest, TheEditorPreviewsItsUnsavedTextWithoutWritingAFile) {
   EXPECT_EQ(f.window->editorPreviewWindow(), shown);
   EXPECT_TRUE(shown->pageView()->failed());
   EXPECT_EQ(folderContents(f.folder()), before);
+}
+
+// With no Japanese font installed, the preview, Print and Save as PDF each
+// say which Debian packages to install, and nothing is printed or written.
+// The fonts are looked up once in a process, so the window runs in a fresh
+// one (a death test's child, started anew) whose fontconfig has no fonts.
+void runFontlessWindowAndExit() {
+  QTemporaryDir fonts;
+  const QString config = fonts.filePath(QStringLiteral("fonts.conf"));
+  QDir(fonts.path()).mkdir(QStringLiteral("none"));
+  writeAll(config, QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
+                       .arg(fonts.filePath(QStringLiteral("none")), fonts.filePath(QStringLiteral("cache")))
+                       .toUtf8());
+  qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
+  QStringList faults;
+  {
+    WindowFixture f;
+    if (!f.window->load()) faults << QStringLiteral("the window did not load");
+    f.writeDataFile(QStringLiteral("k.dat"), sampleExerciseBytes());
+    auto* files = f.window->findChild<FileList*>(QStringLiteral("File1"));
+    files->refresh();
+    if (!files->selectFile(QStringLiteral("k.dat"))) faults << QStringLiteral("k.dat was not loaded");
+    const QMap<QString, QByteArray> before = folderContents(f.folder());
+    f.pdfPathToChoose = f.dir.filePath(QStringLiteral("k.pdf"));
+    f.window->findChild<QAction*>(QStringLiteral("previewme"))->trigger();
+    PreviewWindow* preview = f.window->previewWindow();
+    const QString says = noJapaneseFontMessage();
+    if (!preview || !preview->pageView()->failed() || preview->pageView()->failureText() != says)
+      faults << QStringLiteral("the preview shows: ") + (preview ? preview->pageView()->failureText() : QString());
+    f.window->printCommand();
+    f.window->savePdfCommand();
+    if (f.messages.shown.size() != 2) faults << QStringLiteral("%1 messages shown").arg(f.messages.shown.size());
+    for (const auto& shown : f.messages.shown)
+      if (!(shown.text + shown.detail).contains(QStringLiteral("fonts-ipafont-gothic")))
+        faults << QStringLiteral("a message without the package: ") + shown.text + u' ' + shown.detail;
+    if (f.output.jobs != 0) faults << QStringLiteral("a job went to the printer");
+    if (folderContents(f.folder()) != before) faults << QStringLiteral("a file was written");
+  }
+  for (const QString& fault : faults) std::fprintf(stderr, "%s\n", fault.toUtf8().constData());
+  std::fflush(stderr);
+  fonts.remove();
+  std::_Exit(faults.isEmpty() ? 0 : 1);
+}
+
+TEST(PreviewWithoutJapaneseFonts, PreviewPrintAndSaveSayWhatToInstall) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(runFontlessWindowAndExit(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

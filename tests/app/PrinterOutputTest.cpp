@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPageLayout>
@@ -365,11 +364,8 @@ TEST(PrinterOutputWithoutPrintServiceTest, NoDefaultPrinterAndNoPrint) {
   pointAtNoPrintService(dir);
   ensureApplication();
 
-  QElapsedTimer timer;
-  timer.start();
+  // It answers at once; a hang would be ended by the test's time limit.
   EXPECT_EQ(defaultPrinterName(), QString());
-  // Only a guard against hanging on an absent service; it answers at once.
-  EXPECT_LT(timer.elapsed(), 10000);
 
   QPrinter printer(QPrinter::HighResolution);
   PrinterOutput output(printer);

@@ -10,6 +10,7 @@
 #include "app/sets/NewSetDialog.h"
 #include "app/sets/RetestDialog.h"
 #include "data/Cp932.h"
+#include "support/Dictionaries.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -42,8 +43,10 @@ class SetMakingDialogs : public testing::Test {
  protected:
   void SetUp() override {
     ensureWidgetApplication();
+    const std::string missing = missingDictionaryPackages(NeedsEdict::Yes);
+    if (!missing.empty()) GTEST_SKIP() << missing;
     QString error;
-    ASSERT_NE(loadedWordBank(&error), nullptr) << error.toStdString();
+    ASSERT_NE(loadedWordBank(&error), nullptr) << "the word bank does not load: " << error.toStdString();
   }
   QTemporaryDir folder;
   RecordingMessages messages;

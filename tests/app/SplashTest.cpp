@@ -2,6 +2,7 @@
 // over to the main window.
 
 #include "MainWindowTestSupport.h"
+#include "support/TestSupport.h"
 
 #include "app/splash/OpeningSplash.h"
 #include "app/splash/ProgramPicture.h"
@@ -133,13 +134,12 @@ TEST_F(SplashTest, MainWindowOpensOnlyAfterTheStartSplashHasClosed) {
     mainWindow.show();
   });
   EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("opening")});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return opened > 0; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened > 0; }, test::kHangGuardMs));
   EXPECT_GE(openedAfterMs, 500);
   EXPECT_TRUE(windowsWhenOpening.isEmpty()) << windowsWhenOpening.join(u',').toStdString();
-  // The tick closed the splash for good: it never ticks again.
-  QTest::qWait(700);
+  // The tick closed the splash for good: it is gone, so it never ticks again.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, test::kHangGuardMs));
   EXPECT_EQ(opened, 1);
-  EXPECT_TRUE(splash.isNull());
   EXPECT_EQ(visibleWindows(), QStringList{QStringLiteral("quilmain")});
 }
 
@@ -148,9 +148,9 @@ TEST_F(SplashTest, StartSplashClosedByTheMainWindowOpensNothing) {
   QPointer<OpeningSplash> splash = showStartSplash([&] { ++opened; });
   EXPECT_TRUE(closeOpeningSplash());
   EXPECT_FALSE(closeOpeningSplash());  // nothing left to close
-  QTest::qWait(700);
+  // Gone before its tick, and with it what it would have opened.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, test::kHangGuardMs));
   EXPECT_EQ(opened, 0);
-  EXPECT_TRUE(splash.isNull());
   EXPECT_TRUE(visibleWindows().isEmpty());
 }
 
@@ -168,7 +168,7 @@ TEST_F(SplashTest, WaitSplashIsTheOnlyWindowForItsWholeInterval) {
     mainWindow.show();
   });
   QStringList seen;
-  while (opened == 0 && clock.elapsed() < 5000) {
+  while (opened == 0 && clock.elapsed() < test::kHangGuardMs) {
     const QStringList now = visibleWindows();
     if (opened == 0 && now != QStringList{QStringLiteral("matsu")}) seen << now.join(u',');
     QTest::qWait(20);
@@ -189,14 +189,19 @@ TEST_F(SplashTest, ProgramKeepsRunningThroughEitherSplash) {
     showStartSplash([&] {
       mainWindow.show();
       // The editor's return: the wait splash, then the main window closes.
-      showWaitSplash([&] { mainWindow.show(); });
+      showWaitSplash([&] {
+        mainWindow.show();
+        // The chain is through, the program still running: end it here.
+        QTimer::singleShot(0, [&] {
+          shownAtEnd = visibleWindows();
+          QCoreApplication::exit(42);
+        });
+      });
       mainWindow.close();
     });
   });
-  QTimer::singleShot(2000, [&] {
-    shownAtEnd = visibleWindows();
-    QCoreApplication::exit(42);
-  });
+  // Only against a hang: a chain that never ends.
+  QTimer::singleShot(test::kHangGuardMs, [] { QCoreApplication::exit(1); });
   EXPECT_EQ(QCoreApplication::exec(), 42);
   EXPECT_EQ(shownAtEnd, QStringList{QStringLiteral("quilmain")});
 }

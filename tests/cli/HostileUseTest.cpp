@@ -8,6 +8,7 @@
 #include "support/CommandLine.h"
 #include "support/TestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -223,7 +224,9 @@ TEST(OneJobsOutputs, AJobWaitsForTheJobWritingTheSameOutput) {
     names.removeAll(QString::fromLocal8Bit(lockPath.mid(lockPath.lastIndexOf('/') + 1)));
     return names.size();
   };
-  for (int i = 0; i < 600 && temporaries() < 2 && job.state() == QProcess::Running; ++i) job.waitForFinished(50);
+  QDeadlineTimer guard(kHangGuardMs);
+  while (!guard.hasExpired() && temporaries() < 2 && job.state() == QProcess::Running) job.waitForFinished(50);
+  ASSERT_EQ(temporaries(), 2) << job.readAllStandardError().toStdString();
   const bool finishedWhileLocked = job.waitForFinished(3000);
   EXPECT_FALSE(finishedWhileLocked) << job.readAllStandardError().toStdString();
   EXPECT_FALSE(QFileInfo::exists(out));

@@ -3,6 +3,7 @@
 // output rules, and made sets that print on every template.
 
 #include "support/CommandLine.h"
+#include "support/Dictionaries.h"
 #include "support/TestSupport.h"
 
 #include "data/Cp932.h"
@@ -24,11 +25,11 @@ class QuilletSetMake : public testing::Test {
   QTemporaryDir folder;
   QString path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
   ProgramRun make(const QStringList& arguments) {
-    const ProgramRun run = runQuilletSet(QStringList{QStringLiteral("make")} + arguments);
-    if (run.exitCode == 1 && run.err.contains(u"Debian")) skipped = run.err.toStdString();
-    return run;
+    return runQuilletSet(QStringList{QStringLiteral("make")} + arguments);
   }
-  std::string skipped;
+  // Skipped only when a dictionary package is not installed; one that is
+  // there must load, or the run fails with its message.
+  const std::string missing = missingDictionaryPackages(NeedsEdict::Yes);
 };
 
 QStringList cp932Lines(const QByteArray& bytes) {
@@ -42,8 +43,8 @@ QStringList cp932Lines(const QByteArray& bytes) {
 TEST_F(QuilletSetMake, TheSameSeedGivesTheSameBytesAndADrawnSeedIsTold) {
   const QStringList request = {QStringLiteral("--grade"), QStringLiteral("3"), QStringLiteral("--kanji"),
                                QStringLiteral("駅橋湖旅荷"), QStringLiteral("--reading"), QStringLiteral("4")};
+  if (!missing.empty()) GTEST_SKIP() << missing;
   const ProgramRun drawn = make(request + QStringList{QStringLiteral("-o"), path("drawn.dat")});
-  if (!skipped.empty()) GTEST_SKIP() << skipped;
   ASSERT_EQ(drawn.exitCode, 0) << drawn.err.toStdString();
   const QRegularExpressionMatch seed = QRegularExpression(QStringLiteral("--seed (\\d+)")).match(drawn.out);
   ASSERT_TRUE(seed.hasMatch()) << drawn.out.toStdString();
@@ -62,10 +63,10 @@ TEST_F(QuilletSetMake, TheSameSeedGivesTheSameBytesAndADrawnSeedIsTold) {
 
 TEST_F(QuilletSetMake, TellsOfKanjiWithoutWordsAndRefusesWhatItCannotMake) {
   // The dictionary's words (茨 stands in its common words only in place names).
+  if (!missing.empty()) GTEST_SKIP() << missing;
   const ProgramRun run = make({QStringLiteral("--from-dictionary"), QStringLiteral("--grade"), QStringLiteral("4"),
                                QStringLiteral("--kanji"), QStringLiteral("茨湖"), QStringLiteral("--seed"), QStringLiteral("5"),
                                QStringLiteral("-o"), path("a.dat")});
-  if (!skipped.empty()) GTEST_SKIP() << skipped;
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(run.err.contains(QStringLiteral("「茨」を使う、問題にできる言葉が辞書にありません"))) << run.err.toStdString();
   EXPECT_EQ(cp932Lines(readAll(path("a.dat"))).size(), 23);
@@ -108,12 +109,12 @@ TEST_F(QuilletSetMake, TellsOfKanjiWithoutWordsAndRefusesWhatItCannotMake) {
 }
 
 TEST_F(QuilletSetMake, MadeSetsPrintOnEveryTemplate) {
+  if (!missing.empty()) GTEST_SKIP() << missing;
   for (const int grade : {1, 3, 6}) {
     const QString kanji = grade == 1 ? QStringLiteral("山森") : grade == 3 ? QStringLiteral("駅橋湖旅荷") : QStringLiteral("宇宙");
     const QString set = folder.filePath(QStringLiteral("g%1.dat").arg(grade));
     const ProgramRun made = make({QStringLiteral("--grade"), QString::number(grade), QStringLiteral("--kanji"), kanji,
                                   QStringLiteral("--seed"), QStringLiteral("3"), QStringLiteral("-o"), set});
-    if (!skipped.empty()) GTEST_SKIP() << skipped;
     ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
     for (int t = 0; t <= 8; ++t) {
       const QString pdf = folder.filePath(QStringLiteral("g%1-t%2.pdf").arg(grade).arg(t));

@@ -3,6 +3,7 @@
 // input), `ruby` writing a new set in the input's encoding and nothing else.
 
 #include "support/CommandLine.h"
+#include "support/Dictionaries.h"
 #include "support/TestSupport.h"
 
 #include "data/Cp932.h"
@@ -124,6 +125,8 @@ TEST_F(QuilletSet, CheckGoesOnPastAFileItCannotReadAndSaysSo) {
 }
 
 TEST_F(QuilletSet, RubyWritesANewSetInTheInputsEncodingWithReadingsOnExactlyThoseKanji) {
+  if (const std::string missing = missingDictionaryPackages(NeedsEdict::No); !missing.empty())
+    GTEST_SKIP() << missing;
   const QStringList questions = {QStringLiteral("駅の前で待つ。"), QStringLiteral("［＃傍線］電話［＃傍線終わり］をかける。"),
                                  QStringLiteral("今日は晴れ。"), QStringLiteral("｜東京駅《とうきょうえき》に行く。"),
                                  QStringLiteral("二億円の家。"),
@@ -146,7 +149,6 @@ TEST_F(QuilletSet, RubyWritesANewSetInTheInputsEncodingWithReadingsOnExactlyThos
     const QString output = folder.filePath(QStringLiteral("out.dat"));
     const ProgramRun run = runQuilletSet({QStringLiteral("ruby"), QStringLiteral("--grade"), QStringLiteral("1"),
                                           QStringLiteral("-o"), output, input});
-    if (run.exitCode == 1 && run.err.contains(u"Debian")) GTEST_SKIP() << run.err.toStdString();
     ASSERT_EQ(run.exitCode, 0) << nameOf(encoding) << run.err.toStdString();
     const QByteArray written = readAll(output);
     EXPECT_EQ(written.startsWith("\xEF\xBB\xBF"), encoding == Encoding::Utf8WithBom) << nameOf(encoding);

@@ -5,6 +5,7 @@
 
 #include "data/GradeTable.h"
 #include "data/readings/RubySuggestions.h"
+#include "support/Dictionaries.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,19 @@ namespace {
 class RubySuggestions : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    missing_ = test::missingDictionaryPackages(test::NeedsEdict::No);
+    if (!missing_.empty()) return;
     QString error;
     sources_ = ReadingSources::open(&error).release();
-    if (!sources_) skipReason_ = error.toStdString();
+    if (!sources_) loadError_ = error.toStdString();
   }
   static void TearDownTestSuite() {
     delete sources_;
     sources_ = nullptr;
   }
   void SetUp() override {
-    if (!sources_) GTEST_SKIP() << skipReason_;
+    if (!missing_.empty()) GTEST_SKIP() << missing_;
+    ASSERT_NE(sources_, nullptr) << "the installed dictionaries do not load: " << loadError_;
   }
 
   // The text with the suggested ruby written in, for the kanji a class in
@@ -52,7 +56,8 @@ class RubySuggestions : public testing::Test {
   }
 
   static inline ReadingSources* sources_ = nullptr;
-  static inline std::string skipReason_;
+  static inline std::string missing_;
+  static inline std::string loadError_;
 };
 
 }  // namespace

@@ -219,14 +219,20 @@ TEST(PrintJob, RedAnswersThenTheColourInForceAgain) {
     }
   request.answers = AnswerOption::None;
   const JobRun second = runJob(request);
-  for (const TextOp& t : textsOf(second.documents[0].pages[0])) EXPECT_EQ(t.color, chosen);
+  ASSERT_TRUE(second.result.ok) << second.result.message.toStdString();
+  const std::vector<TextOp> secondTexts = textsOf(second.documents[0].pages[0]);
+  ASSERT_FALSE(secondTexts.empty());
+  for (const TextOp& t : secondTexts) EXPECT_EQ(t.color, chosen);
 }
 
 TEST(PrintJob, FontRule) {
   PrintRequest request;
   request.answers = AnswerOption::Print;
-  // Never chosen: the default vertical font.
+  // Never chosen: the default vertical font, on both documents.
   JobRun run = runJob(request);
+  ASSERT_TRUE(run.result.ok) << run.result.message.toStdString();
+  ASSERT_EQ(run.documents.size(), 2u);
+  for (const Document& d : run.documents) ASSERT_FALSE(textsOf(d.pages[0]).empty());
   for (const Document& d : run.documents)
     for (const TextOp& t : textsOf(d.pages[0])) EXPECT_EQ(t.font.name, QStringLiteral("@ＭＳゴシック"));
 
@@ -235,6 +241,9 @@ TEST(PrintJob, FontRule) {
   request.chosenFontName = QStringLiteral("@IPA明朝");
   request.practiceSquares = true;
   run = runJob(request);
+  ASSERT_TRUE(run.result.ok) << run.result.message.toStdString();
+  ASSERT_EQ(run.documents.size(), 2u);
+  ASSERT_EQ(run.documents[0].pages.size(), 2u);  // the worksheet and its squares
   for (const Document& d : run.documents)
     for (const Page& p : d.pages)
       for (const TextOp& t : textsOf(p)) EXPECT_EQ(t.font.name, QStringLiteral("@IPA明朝"));
@@ -242,6 +251,8 @@ TEST(PrintJob, FontRule) {
   // The printer reports another name than the one chosen: back to the default.
   request.printerFont.name = QStringLiteral("@IPAゴシック");
   run = runJob(request);
+  ASSERT_TRUE(run.result.ok) << run.result.message.toStdString();
+  ASSERT_FALSE(textsOf(run.documents[0].pages[0]).empty());
   EXPECT_EQ(textsOf(run.documents[0].pages[0]).front().font.name, QStringLiteral("@ＭＳゴシック"));
 }
 

@@ -156,27 +156,18 @@ TEST(AnswerBoxesTest, BoxNumbersStandInsideTheirBoxesClearOfTheAnswers) {
 }
 
 // Where the options have nothing to do (templates 0 and 1, or no answers
-// printed) they change nothing.
+// printed) they change nothing: every operation is as without them.
 TEST(AnswerBoxesTest, OptionsChangeNothingWhereTheyDoNotApply) {
-  const auto same = [](const std::vector<Document>& a, const std::vector<Document>& b) {
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t d = 0; d < a.size(); ++d) {
-      ASSERT_EQ(a[d].pages.size(), b[d].pages.size());
-      for (size_t p = 0; p < a[d].pages.size(); ++p) {
-        EXPECT_EQ(textsOf(a[d].pages[p]).size(), textsOf(b[d].pages[p]).size());
-        EXPECT_EQ(linesOf(a[d].pages[p]).size(), linesOf(b[d].pages[p]).size());
-      }
-    }
-  };
   for (int t : {0, 1}) {
     SCOPED_TRACE("template " + std::to_string(t));
-    same(job(t, Paper::A4, AnswerOption::Print, true, true), job(t, Paper::A4, AnswerOption::Print, false, false));
+    EXPECT_EQ(test::recordedOps(job(t, Paper::A4, AnswerOption::Print, true, true)),
+              test::recordedOps(job(t, Paper::A4, AnswerOption::Print, false, false)));
   }
   for (int t = 2; t <= 8; ++t) {
     SCOPED_TRACE("template " + std::to_string(t));
-    same(job(t, Paper::B5, AnswerOption::None, true, false), job(t, Paper::B5, AnswerOption::None, false, false));
-    same(job(t, Paper::B5, AnswerOption::ReadingTest, true, false),
-         job(t, Paper::B5, AnswerOption::ReadingTest, false, false));
+    for (const AnswerOption answers : {AnswerOption::None, AnswerOption::ReadingTest, AnswerOption::ReadWrite})
+      EXPECT_EQ(test::recordedOps(job(t, Paper::B5, answers, true, false)), test::recordedOps(job(t, Paper::B5, answers, false, false)))
+          << "answers " << int(answers);
   }
 }
 

@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 using namespace quillet;
@@ -41,13 +43,14 @@ TEST(ExtremeInput, LongAndBinaryWorkingCopies) {
   std::vector<Document> documents;
   // Ten thousand lines: printing reads lines 1 to 23 and no more.
   ASSERT_TRUE(runInMemory(numberedLines(10000), AnswerOption::Print, &documents).ok);
+  std::set<int> printed;
   for (const Document& d : documents)
     for (const Page& p : d.pages)
-      for (const TextOp& t : textsOf(p)) {
-        if (t.text.startsWith(QLatin1Char('L'))) {
-          EXPECT_LE(t.text.mid(1).toInt(), 23);
-        }
-      }
+      for (const TextOp& t : textsOf(p))
+        if (t.text.startsWith(QLatin1Char('L'))) printed.insert(t.text.mid(1).toInt());
+  std::set<int> wholeSet;
+  for (int line = 1; line <= 23; ++line) wholeSet.insert(line);
+  EXPECT_EQ(printed, wholeSet);
   // NUL bytes and no line ends: one line, so the sheet cannot be printed.
   const ComposedSheets nuls = runInMemory(QByteArray(100000, '\0'), AnswerOption::None, &documents);
   EXPECT_FALSE(nuls.ok);

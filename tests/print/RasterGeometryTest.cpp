@@ -1,17 +1,20 @@
-// The cairo renderer draws every sheet where the earlier Qt renderer drew
-// it: pages rasterised from both are compared ink for ink, allowing only the
-// anti-aliased edge of a stroke or glyph (one pixel) to differ.
+// The cairo renderer draws every sheet where it drew it when the reference
+// rasters were made: pages rasterised now are compared ink for ink with
+// those references (fixtures/rasters, 100 dpi, 1-bit; fixtures/rasters/SOURCE
+// says from which build), allowing only the anti-aliased edge of a stroke or
+// glyph (one pixel) to differ. Every template on every paper, and every
+// band's extra sheets, are compared (print/RasterJobs.h).
 //
-// Without a build of the earlier renderer, the pages are compared with
-// references rasterised from it at 100 dpi, kept in fixtures/rasters. With
-// QUILLET_BASELINE_PRINT set to the earlier quillet-print, every template on
-// every paper with every extra sheet is compared at 300 dpi
-// (tools/compare-rasters runs that).
+// With QUILLET_BASELINE_PRINT set to an earlier quillet-print,
+// tools/compare-rasters also compares every job with that build at 300 dpi
+// (a disabled test here, run only by that tool).
 
 #include "data/Cp932.h"
 #include "print/FontConfig.h"
 #include "print/PdfOutput.h"
 #include "job/ComposeSheets.h"
+#include "print/RasterJobs.h"
+#include "support/CommandLine.h"
 #include "support/JobSupport.h"
 #include "job/TemplateCatalogue.h"
 #include "support/RasterCompare.h"
@@ -30,27 +33,7 @@ using namespace quillet::test;
 
 namespace {
 
-struct Job {
-  int templateIndex;
-  Paper paper;
-  AnswerOption answers;
-  bool practiceSquares;
-
-  QString name() const {
-    static const char* answerNames[] = {"none", "print", "reading-test", "read-write"};
-    return QStringLiteral("t%1-%2-%3%4")
-        .arg(templateIndex)
-        .arg(paperName(paper).toLower(), QString::fromLatin1(answerNames[int(answers)]),
-             practiceSquares ? QStringLiteral("-squares") : QString());
-  }
-  QStringList arguments() const {
-    static const char* answerNames[] = {"none", "print", "reading-test", "read-write"};
-    QStringList args = {QStringLiteral("--template"), QString::number(templateIndex), QStringLiteral("--paper"),
-                        paperName(paper), QStringLiteral("--answers"), QString::fromLatin1(answerNames[int(answers)])};
-    if (practiceSquares) args << QStringLiteral("--practice-squares");
-    return args;
-  }
-};
+using Job = RasterJob;
 
 // The pages of a job as the cairo renderer makes them, one PDF per document.
 QStringList renderJob(const Job& job, const QByteArray& exercise, const QString& folder) {
@@ -64,15 +47,6 @@ QStringList renderJob(const Job& job, const QByteArray& exercise, const QString&
     files << path;
   }
   return files;
-}
-
-int pageCount(const QString& pdf) {
-  QProcess process;
-  process.start(QStringLiteral("pdfinfo"), {pdf});
-  process.waitForFinished(30000);
-  for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')))
-    if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-  return 0;
 }
 
 GrayImage grayOf(const QImage& image) {
@@ -97,83 +71,64 @@ void expectSameInk(const GrayImage& before, const GrayImage& after, const std::s
   EXPECT_EQ(d.unmatchedB, 0) << what << ": ink that is new (of " << d.inkB << ")";
 }
 
-// The sample set with a title that fits its place on every template, so
-// that every text is drawn as the font sets it, by either renderer.
-QByteArray soundSample() {
-  QList<QByteArray> lines = sampleExerciseBytes().split('\n');
-  lines[0] = *cp932::encode(QStringLiteral("漢字テスト（１）")) + "\r";
-  return lines.join('\n');
-}
-
 class RasterGeometryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) GTEST_SKIP() << "no poppler-utils";
+    for (const char* tool : {"pdftoppm", "pdfinfo"})
+      if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+        GTEST_SKIP() << tool << " is not installed (poppler-utils)";
     if (!isFamilyInstalled(QStringLiteral("IPAGothic"))) GTEST_SKIP() << "IPAGothic is not installed";
     ASSERT_TRUE(dir_.isValid());
   }
   QTemporaryDir dir_;
 };
 
-TEST_F(RasterGeometryTest, PagesMatchTheReferenceRasters) {
-  // Each paper, each kind of extra sheet, and the answer copy.
-  const Job jobs[] = {
-      {0, Paper::A4, AnswerOption::Print, false},       {1, Paper::A4, AnswerOption::Print, false},
-      {3, Paper::B6, AnswerOption::ReadingTest, true},  {5, Paper::A5, AnswerOption::Print, false},
-      {6, Paper::A4, AnswerOption::ReadWrite, false},   {8, Paper::B6, AnswerOption::Print, false},
-  };
-  const QString references = QStringLiteral(QUILLET_FIXTURES_DIR "/rasters");
-  for (const Job& job : jobs) {
-    const QStringList pdfs = renderJob(job, soundSample(), dir_.path());
-    ASSERT_FALSE(pdfs.isEmpty()) << job.name().toStdString();
-    for (qsizetype d = 0; d < pdfs.size(); ++d) {
-      const int pages = pageCount(pdfs[d]);
-      for (int page = 1; page <= pages; ++page) {
-        const QString reference = QStringLiteral("%1/%2-d%3-p%4.png").arg(references, job.name()).arg(d + 1).arg(page);
-        ASSERT_TRUE(QFileInfo::exists(reference)) << reference.toStdString();
-        expectSameInk(grayOf(QImage(reference)), rasterisePdfPage(pdfs[d], page, 100),
-                      QFileInfo(reference).fileName().toStdString());
-      }
+// One test per job, so that ctest runs them side by side.
+class RasterReferenceTest : public RasterGeometryTest, public ::testing::WithParamInterface<Job> {};
+
+TEST_P(RasterReferenceTest, PagesMatchTheReferenceRasters) {
+  const Job& job = GetParam();
+  const QStringList pdfs = renderJob(job, soundSample(), dir_.path());
+  ASSERT_FALSE(pdfs.isEmpty()) << job.name().toStdString();
+  // As many documents and pages as the references have.
+  EXPECT_FALSE(QFileInfo::exists(job.referencePath(int(pdfs.size()), 1))) << "a document fewer than the references";
+  for (qsizetype d = 0; d < pdfs.size(); ++d) {
+    const std::vector<GrayImage> pages = rasterisePdf(pdfs[d], 100);
+    ASSERT_FALSE(pages.empty()) << pdfs[d].toStdString() << ": pdftoppm drew no pages";
+    EXPECT_FALSE(QFileInfo::exists(job.referencePath(int(d), int(pages.size()) + 1)))
+        << "a page fewer than the references";
+    for (size_t page = 0; page < pages.size(); ++page) {
+      const QString reference = job.referencePath(int(d), int(page) + 1);
+      ASSERT_TRUE(QFileInfo::exists(reference)) << reference.toStdString();
+      expectSameInk(grayOf(QImage(reference)), pages[page], QFileInfo(reference).fileName().toStdString());
     }
   }
 }
 
-TEST_F(RasterGeometryTest, EveryJobMatchesTheEarlierRendererAt300Dpi) {
+INSTANTIATE_TEST_SUITE_P(EveryTemplatePaperAndExtraSheet, RasterReferenceTest, ::testing::ValuesIn(rasterJobs()),
+                         [](const ::testing::TestParamInfo<Job>& job) {
+                           return job.param.name().replace(u'-', u'_').toStdString();
+                         });
+
+TEST_F(RasterGeometryTest, DISABLED_EveryJobMatchesTheEarlierRendererAt300Dpi) {
   const QString baseline = qEnvironmentVariable("QUILLET_BASELINE_PRINT");
-  if (baseline.isEmpty()) GTEST_SKIP() << "QUILLET_BASELINE_PRINT names no earlier quillet-print";
+  ASSERT_FALSE(baseline.isEmpty()) << "QUILLET_BASELINE_PRINT names no earlier quillet-print";
   const QString exerciseFile = dir_.filePath(QStringLiteral("exercise.dat"));
   writeAll(exerciseFile, soundSample());
-  std::vector<Job> jobs;
-  for (int t = 0; t < templateCount(); ++t)
-    for (Paper paper : {Paper::A4, Paper::A5, Paper::B5, Paper::B6}) jobs.push_back({t, paper, AnswerOption::Print, false});
-  for (int t : {0, 3, 6})
-    for (Paper paper : {Paper::A4, Paper::B6}) {
-      jobs.push_back({t, paper, AnswerOption::ReadingTest, true});
-      jobs.push_back({t, paper, AnswerOption::ReadWrite, false});
-    }
-  const QString referenceFolder = qEnvironmentVariable("QUILLET_WRITE_RASTER_REFERENCES");
-  for (const Job& job : jobs) {
+  for (const Job& job : rasterJobs()) {
     const QString before = QStringLiteral("%1/%2-old.pdf").arg(dir_.path(), job.name());
     QProcess old;
     old.start(baseline, job.arguments() << QStringLiteral("-o") << before << exerciseFile);
-    ASSERT_TRUE(old.waitForFinished(60000) && old.exitCode() == 0) << job.name().toStdString();
+    ASSERT_TRUE(old.waitForFinished(kHangGuardMs) && old.exitCode() == 0) << job.name().toStdString();
     const QStringList pdfs = renderJob(job, soundSample(), dir_.path());
     for (qsizetype d = 0; d < pdfs.size(); ++d) {
       const QString oldPdf = numberedPdfPath(before, int(d));
-      ASSERT_EQ(pageCount(oldPdf), pageCount(pdfs[d])) << job.name().toStdString();
-      for (int page = 1; page <= pageCount(pdfs[d]); ++page) {
+      const int pages = pdfPageCount(pdfs[d]);
+      ASSERT_GT(pages, 0) << pdfs[d].toStdString() << ": pdfinfo finds no pages";
+      ASSERT_EQ(pdfPageCount(oldPdf), pages) << job.name().toStdString();
+      for (int page = 1; page <= pages; ++page) {
         const std::string what = QStringLiteral("%1 document %2 page %3").arg(job.name()).arg(d + 1).arg(page).toStdString();
         expectSameInk(rasterisePdfPage(oldPdf, page, 300), rasterisePdfPage(pdfs[d], page, 300), what);
-        if (!referenceFolder.isEmpty()) {
-          // The references of the test above come from here.
-          QProcess png;
-          png.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-r"),
-                                                 QStringLiteral("100"), QStringLiteral("-f"), QString::number(page),
-                                                 QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
-                                                 oldPdf,
-                                                 QStringLiteral("%1/%2-d%3-p%4").arg(referenceFolder, job.name()).arg(d + 1).arg(page)});
-          png.waitForFinished(60000);
-        }
       }
     }
   }

@@ -6,6 +6,7 @@
 #include "layouts/TextMarks.h"
 #include "sets/DrillWords.h"
 #include "sets/SetMaker.h"
+#include "support/Dictionaries.h"
 
 #include <QRegularExpression>
 
@@ -22,15 +23,17 @@ namespace {
 class SetMaker : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    missing_ = test::missingDictionaryPackages(test::NeedsEdict::Yes);
+    if (!missing_.empty()) return;
     QString error;
     auto edict = std::make_unique<Edict>();
     if (!edict->load(edictPath(), &error)) {
-      skipReason_ = error.toStdString();
+      loadError_ = error.toStdString();
       return;
     }
     sources_ = ReadingSources::open(&error).release();
     if (!sources_) {
-      skipReason_ = error.toStdString();
+      loadError_ = error.toStdString();
       return;
     }
     edict_ = edict.release();
@@ -45,7 +48,8 @@ class SetMaker : public testing::Test {
     edict_ = nullptr;
   }
   void SetUp() override {
-    if (!words_) GTEST_SKIP() << skipReason_;
+    if (!missing_.empty()) GTEST_SKIP() << missing_;
+    ASSERT_NE(words_, nullptr) << "the installed dictionaries do not load: " << loadError_;
   }
 
   // The word an item drills, put back together: the question without its
@@ -68,7 +72,8 @@ class SetMaker : public testing::Test {
   static inline Edict* edict_ = nullptr;
   static inline ReadingSources* sources_ = nullptr;
   static inline DrillWordSource* words_ = nullptr;
-  static inline std::string skipReason_;
+  static inline std::string missing_;
+  static inline std::string loadError_;
 };
 
 }  // namespace
@@ -94,15 +99,18 @@ TEST_F(SetMaker, UsesEveryChosenKanjiAndNothingAboveTheGradeInTheMixAskedFor) {
     const std::string what = std::to_string(c.grade) + " " + c.kanji.toStdString();
     const MadeSet made = makeSet({c.grade, c.kanji, c.reading, 7}, *words_);
     ASSERT_EQ(made.lines.size(), 23) << what << ": " << made.error.toStdString();
-    // Every kanji is used that has a word at all (億 has none: a number
-    // with a counter decides its reading, so no reading is sure).
+    // Every kanji is used but 億, which has no word: a number with a counter
+    // decides its reading, so no reading is sure. The maker says so.
     const QString notes = made.notes.join(u'\n');
     QString all;  // the text as printed, without the marks
     for (const QString& line : made.lines) all += parseTextMarks(line).text + u'\n';
-    for (const QChar k : c.kanji)
-      if (isKanji(k.unicode()) && !notes.contains(QStringLiteral("「%1」を使う、問題にできる言葉が辞書にありません").arg(k))) {
-        EXPECT_TRUE(all.contains(k)) << what << ": " << QString(k).toStdString() << " unused";
-      }
+    for (const QChar k : c.kanji) {
+      if (!isKanji(k.unicode())) continue;
+      const bool hasNoWord = k == u'億';
+      EXPECT_EQ(all.contains(k), !hasNoWord) << what << ": " << QString(k).toStdString();
+      EXPECT_EQ(notes.contains(QStringLiteral("「%1」を使う、問題にできる言葉が辞書にありません").arg(k)), hasNoWord)
+          << what << ": " << QString(k).toStdString() << "\n" << notes.toStdString();
+    }
     for (const uint ch : all.toUcs4()) EXPECT_FALSE(isUnlearned(ch, c.grade)) << what << ": " << QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1).toStdString();
     int readingItems = 0;
     QStringList words;

@@ -1,5 +1,7 @@
 #include "support/CupsFixture.h"
 
+#include "support/TestSupport.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,8 +25,10 @@ namespace {
 // as a PDF of the chosen paper, with copies made by the filters.
 const QString kPdfDriver = QStringLiteral("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd");
 
-constexpr int kStartTimeoutMs = 15000;
-constexpr int kJobTimeoutMs = 30000;
+// Only against a hang: the scheduler starts and a job lands in seconds, but
+// a shared two-core machine may take many times that.
+constexpr int kStartTimeoutMs = kHangGuardMs;
+constexpr int kJobTimeoutMs = 2 * kHangGuardMs;
 constexpr int kPollMs = 25;
 
 QString findTool(const QString& name) {

@@ -1,6 +1,9 @@
 #include "support/RasterCompare.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,6 +82,24 @@ GrayImage rasterisePdfPage(const QString& pdfPath, int page, int dotsPerInch) {
                  QString::number(page), QStringLiteral("-l"), QString::number(page), pdfPath});
   if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
   return readPgm(process.readAllStandardOutput());
+}
+
+std::vector<GrayImage> rasterisePdf(const QString& pdfPath, int dotsPerInch) {
+  QTemporaryDir dir;
+  if (!dir.isValid()) return {};
+  QProcess process;
+  process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dotsPerInch),
+                                             pdfPath, dir.filePath(QStringLiteral("page"))});
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+  // page-1.pgm, page-2.pgm, ... (page-01.pgm from ten pages on): in order by name.
+  std::vector<GrayImage> pages;
+  for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name)) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    pages.push_back(readPgm(file.readAll()));
+    if (pages.back().width == 0) return {};
+  }
+  return pages;
 }
 
 }  // namespace quillet::test

@@ -32,4 +32,8 @@ InkDifference compareInk(const GrayImage& a, const GrayImage& b, int radius);
 // with pdftoppm. Empty on failure.
 GrayImage rasterisePdfPage(const QString& pdfPath, int page, int dotsPerInch);
 
+// Every page of a PDF the same way, with one run of pdftoppm. Empty on
+// failure.
+std::vector<GrayImage> rasterisePdf(const QString& pdfPath, int dotsPerInch);
+
 }  // namespace quillet::test

@@ -3,6 +3,7 @@
 #include "data/Cp932.h"
 
 #include <QFile>
+#include <QTextStream>
 
 #include <cerrno>
 #include <cstring>
@@ -65,6 +66,32 @@ const TextOp* findText(const Page& page, const QString& text) {
   for (const DrawOp& op : page.ops)
     if (const auto* t = std::get_if<TextOp>(&op); t && t->text == text) return t;
   return nullptr;
+}
+
+QString recordedOps(const std::vector<Document>& documents) {
+  QString out;
+  QTextStream s(&out);
+  s.setRealNumberPrecision(17);
+  for (const Document& d : documents) {
+    s << "document " << d.title << " copies " << d.copies << " orientation " << d.orientation << " paper "
+      << int(d.paper) << '\n';
+    for (const Page& page : d.pages) {
+      s << "page\n";
+      for (const DrawOp& op : page.ops) {
+        if (const auto* t = std::get_if<TextOp>(&op)) {
+          s << "text " << t->x << ' ' << t->y << ' ' << t->text << " font " << t->font.name << ' ' << t->font.sizePt
+            << ' ' << t->font.bold << t->font.italic << t->font.strikethru << t->font.underline << " colour "
+            << t->color << " pitch " << t->pitch << " line " << t->line << " rubyEnd " << t->rubyEnd;
+          for (const TextMark& m : t->marks) s << " mark " << int(m.kind) << ' ' << m.start << ' ' << m.end << ' ' << m.ruby;
+          s << '\n';
+        } else if (const auto* l = std::get_if<LineOp>(&op)) {
+          s << "line " << l->x1 << ' ' << l->y1 << ' ' << l->x2 << ' ' << l->y2 << " colour " << l->color << " width "
+            << l->width << " style " << l->style << " box " << l->box << '\n';
+        }
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace quillet::test

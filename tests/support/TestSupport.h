@@ -7,6 +7,11 @@
 
 namespace quillet::test {
 
+// How long a test waits for an event before it gives up: far longer than
+// any event takes on a loaded machine, so that it only ends a hang. A test
+// waits for the event itself, never for a time it hopes is enough.
+inline constexpr int kHangGuardMs = 60000;
+
 // A realistic 23-line exercise file in code page 932 with CR LF ends.
 QByteArray sampleExerciseBytes();
 // Lines "L1".."Ln" (ASCII), CR LF ends.
@@ -27,6 +32,10 @@ std::vector<TextOp> textsOf(const Page& page);
 std::vector<LineOp> linesOf(const Page& page);
 // The first text op with exactly this text, or nullptr.
 const TextOp* findText(const Page& page, const QString& text);
+// Every recorded value of every document, page and operation, at full
+// precision, one operation a line: two jobs that draw the same give the same
+// text, and a difference shows where it is.
+QString recordedOps(const std::vector<Document>& documents);
 
 }  // namespace quillet::test
 

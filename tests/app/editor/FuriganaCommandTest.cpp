@@ -8,6 +8,7 @@
 #include "app/grade/FuriganaDialog.h"
 #include "app/grade/GradeChoice.h"
 #include "data/readings/RubySuggestions.h"
+#include "support/Dictionaries.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,8 +25,11 @@ class FuriganaCommand : public ::testing::Test {
   void SetUp() override {
     ensureWidgetApplication();
     practiceOptionsStore().clear();
+    const std::string missing = missingDictionaryPackages(NeedsEdict::No);
+    if (!missing.empty()) GTEST_SKIP() << missing;
     QString error;
-    if (!ReadingSources::open(&error)) GTEST_SKIP() << error.toStdString();
+    ASSERT_NE(ReadingSources::open(&error), nullptr) << "the installed dictionaries do not load: "
+                                                     << error.toStdString();
   }
   void TearDown() override { practiceOptionsStore().clear(); }
 
