@@ -5,6 +5,7 @@
 // and the tests look them up by ("insatsu1", "youshi", "Option5", ...).
 
 #include "app/mainwindow/MainWindowServices.h"
+#include "app/sets/SetMakingCommands.h"
 #include "app/preview/PreviewJob.h"
 #include "data/Exercise.h"
 #include "job/PrintRequest.h"
@@ -81,6 +82,14 @@ class MainWindow : public QMainWindow {
   void previewEditorText(QWidget* editor, const QString& text, const QString& dataFilePath);
   PreviewWindow* previewWindow() const;
   PreviewWindow* editorPreviewWindow() const;
+
+  // The term test (MainWindowTermTest.cpp): what the set-making commands need
+  // of the window, and the print of a term test's composed sheets: the
+  // printer dialog first, then the printer.
+  SetMakingHooks setMakingHooks();
+  void printTermTest(QWidget* parent, const ComposedSheets& sheets);
+  // A sheet with findings prints only when the user says so, once, before the printer dialog.
+  bool confirmFindings(QWidget* parent, const Findings& findings);
 
  Q_SIGNALS:
   // The data editor and the about box are opened by whoever owns them.

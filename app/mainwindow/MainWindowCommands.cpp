@@ -108,6 +108,14 @@ bool MainWindow::checkSomethingToPrint(const Exercise& exercise) {
   return false;
 }
 
+bool MainWindow::confirmFindings(QWidget* parent, const Findings& findings) {
+  if (findings.empty()) return true;
+  const QString question = QStringLiteral("この用紙には %1 件の問題があります。\n%2\n\nこのまま印刷しますか？")
+                               .arg(findings.size())
+                               .arg(findingsSummary(findings));
+  return services_.messages->ask(parent, question, QStringLiteral("印刷"), MessageIcon::Question);
+}
+
 void MainWindow::printWith(const PrintJobInput& job) {
   if (!checkSomethingToPrint(job.exercise)) return;
   if (!services_.printerDialog || !services_.printOutput) {
@@ -117,12 +125,8 @@ void MainWindow::printWith(const PrintJobInput& job) {
   // The dialog comes first and its answer becomes part of the request; a
   // cancel is the user's choice, not a failure.
   // A sheet with findings prints only when the user says so, once, before the dialog.
-  if (const ComposedSheets sheets = composeSheets(job.exercise, job.request); sheets.ok && !sheets.findings.empty()) {
-    const QString question = QStringLiteral("この用紙には %1 件の問題があります。\n%2\n\nこのまま印刷しますか？")
-                                 .arg(sheets.findings.size())
-                                 .arg(findingsSummary(sheets.findings));
-    if (!services_.messages->ask(this, question, QStringLiteral("印刷"), MessageIcon::Question)) return;
-  }
+  if (const ComposedSheets sheets = composeSheets(job.exercise, job.request); sheets.ok && !confirmFindings(this, sheets.findings))
+    return;
   PrintRequest request = job.request;
   if (!services_.printerDialog->exec(&request.copies, &request.orientation)) return;
   const PrintJobResult result = printSheets(job.exercise, request, *services_.printOutput);
