@@ -84,7 +84,10 @@ bool isTermTestPlanFile(const QString& path) {
 }
 
 QByteArray termTestPlanBytes(const TermTestPlan& plan, const QString& planFolder) {
-  QString text = plan.title.simplified() + QLatin1Char('\n');
+  // The title is one line, whatever the teacher typed; its own spacing stays.
+  QString title = plan.title;
+  title.replace(QRegularExpression(QStringLiteral("[\r\n]+")), QStringLiteral(" "));
+  QString text = title.trimmed() + QLatin1Char('\n');
   for (const TermTestSource& source : plan.sources)
     text += termTestSourceText({relativeTo(planFolder, source.path), source.items}) + QLatin1Char('\n');
   for (const QString& option : plan.options) text += option + QLatin1Char('\n');

@@ -2,10 +2,13 @@
 
 #include "data/GradeTable.h"
 #include "job/SheetFindings.h"
+#include "layouts/ExerciseItems.h"
 #include "layouts/Sheet.h"
 #include "layouts/TermTestSheet.h"
 #include "layouts/TextMarks.h"
 #include "print/JapaneseFonts.h"
+
+#include <algorithm>
 
 namespace quillet {
 namespace {
@@ -112,7 +115,20 @@ QString defaultTermTestTitle() { return QStringLiteral("まとめテスト"); }
 int termTestGrade(const std::vector<ChosenSet>& sets) {
   if (sets.empty()) return 0;
   const Exercise& first = sets.front().exercise;
-  return gradeFromHeader({first.line(1), first.line(2)});
+  if (const int grade = gradeFromHeader({first.line(1), first.line(2)})) return grade;
+  // A header that does not say ("一ねん　がつ　にち"): the grade of the kanji the
+  // set tests, the highest of them: the answers' kanji of writing items, the
+  // asked words of reading items.
+  const ExerciseItems kinds = exerciseItems(first.lines());
+  int grade = 0;
+  for (size_t k = 0; k < kinds.items.size(); ++k) {
+    const ExerciseItem& item = kinds.items[k];
+    const QString tested =
+        item.kind == ItemKind::Reading ? item.word : first.line(kHeaderLines + int(kinds.items.size() + k) + 1);
+    for (const char32_t c : textWithoutMarks(tested).toUcs4())
+      if (const std::optional<int> of = gradeOf(c)) grade = std::max(grade, *of);
+  }
+  return grade;
 }
 
 std::vector<int> termTestVariantOrder(int count, int variant, const TermTestRequest& request) {

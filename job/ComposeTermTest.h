@@ -36,7 +36,8 @@ struct TermTestRequest {
 QString defaultTermTestTitle();
 
 // The grade whose wording and sizes the test takes: the first set's, from its
-// title or date line (三年, ３年, 3年); 0 when it says none.
+// title or date line (三年, ３年, 3年), or else the highest grade of the kanji
+// it tests; 0 when neither tells.
 int termTestGrade(const std::vector<ChosenSet>& sets);
 
 // The order of the items of variant v (0-based): order[k] is the item that

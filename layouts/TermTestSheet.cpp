@@ -29,7 +29,10 @@ constexpr int kListItemsInOneRow = 25;
 constexpr double kGap = 1.5;
 
 // The sizes and words of a grade band, as on the worksheets: kana and larger
-// type for grades 1 and 2, 名まえ for grades 3 and 4, kanji above.
+// type for grades 1 and 2, 名まえ for grades 3 and 4, kanji above. The low
+// grades' questions are set at 12 points, not the worksheets' 15: thirteen
+// items a side leave each a column half the sheet long, and a question of
+// eleven characters must stand before two squares in it.
 struct Look {
   double titleSize, labelSize, numberSize, pointsSize, questionSize, squareSide;
   const char16_t* name;
@@ -42,7 +45,7 @@ struct Look {
 };
 
 const Look& lookOf(int grade) {
-  static const Look low{18, 11, 12, 8, 14, 12, u"なまえ", u"くみ", u"ばん", u"てん", u"ごうかく", u"こたえ", true};
+  static const Look low{18, 11, 12, 8, 12, 10, u"なまえ", u"くみ", u"ばん", u"てん", u"ごうかく", u"こたえ", true};
   static const Look middle{16, 10, 11, 7, 12, 10, u"名まえ", u"組", u"番", u"点", u"合格", u"答え", false};
   static const Look standard{16, 10, 10.5, 7, 11, 9, u"名前", u"組", u"番", u"点", u"合格", u"答え", false};
   if (grade == 1 || grade == 2) return low;
@@ -177,7 +180,7 @@ void drawItem(Sheet& sheet, const TermTestEntry& entry, const Look& look, double
   const QString points = uprightNumber(entry.points) + str(look.pointWord);
   printText(sheet, points, x, centredAt(middle, look.pointsSize), look.pointsSize,
             roomBefore(rowEnd, "枠からはみ出しています"));
-  x += 2 * emOf(look.pointsSize) + kGap;
+  x += int(points.toUcs4().size()) * emOf(look.pointsSize) + kGap;
 
   const AnswerBoxLayout box = answerBoxLayout(entry.answer, pitch, look.questionSize, look.squareSide);
   const double boxStart = rowEnd - 2 - box.length;

@@ -90,7 +90,7 @@ TEST(TermTestOrder, GivenOrderWithoutSeedAndTheSameShuffleForASeed) {
   EXPECT_NE(shuffled, termTestOrder(30, 8));
   EXPECT_EQ(std::set<int>(shuffled.begin(), shuffled.end()).size(), 30u);
   // Fixed for every machine and compiler: the first places of seed 7.
-  EXPECT_EQ(std::vector<int>(shuffled.begin(), shuffled.begin() + 5), (std::vector<int>{SEED7_FIRST_FIVE}));
+  EXPECT_EQ(std::vector<int>(shuffled.begin(), shuffled.begin() + 5), (std::vector<int>{27, 26, 2, 21, 14}));
 }
 
 TEST(TermTestSource, ItemsAsRetestNamesThemAndRanges) {
