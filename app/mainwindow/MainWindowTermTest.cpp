@@ -13,14 +13,15 @@
 namespace quillet {
 
 SetMakingHooks MainWindow::setMakingHooks() {
-  SetMakingHooks hooks{[this] { return folders_->path(); },
-                       [this] { return exercise_.isLoaded() ? exercise_.path() : QString(); },
-                       [this] { return GradeChoice::of(this)->grade(); },
-                       [this](const QString& fileName) {
-                         files_->refresh();
-                         files_->selectFile(fileName);  // loads it, as a click would
-                         previewCommand();
-                       }};
+  SetMakingHooks hooks;
+  hooks.folder = [this] { return folders_->path(); };
+  hooks.loadedSet = [this] { return exercise_.isLoaded() ? exercise_.path() : QString(); };
+  hooks.grade = [this] { return GradeChoice::of(this)->grade(); };
+  hooks.showNewFile = [this](const QString& fileName) {
+    files_->refresh();
+    files_->selectFile(fileName);  // loads it, as a click would
+    previewCommand();
+  };
   hooks.selectedSets = [this] {
     QStringList paths;
     for (const QString& name : files_->selectedFileNames()) paths << fullPath(folders_->path(), name);

@@ -90,15 +90,15 @@ TermTestDialog::TermTestDialog(const QString& folder, const QStringList& setPath
   form->addRow(QString(), pass);
   form->addRow(QStringLiteral("用紙(&Y):"), paper_);
 
-  QPushButton* show = button(this, "termPreviewButton", QStringLiteral("プレビュー(&V)"));
-  QPushButton* savePdf = button(this, "termSavePdf", QStringLiteral("PDFに保存(&S)…"));
-  QPushButton* print = button(this, "termPrint", QStringLiteral("印刷(&P)…"));
-  QPushButton* savePlan = button(this, "termSavePlan", QStringLiteral("計画を保存(&L)…"));
-  QPushButton* close = button(this, "termClose", QStringLiteral("閉じる"));
+  QPushButton* previewButton = button(this, "termPreviewButton", QStringLiteral("プレビュー(&V)"));
+  QPushButton* savePdfButton = button(this, "termSavePdf", QStringLiteral("PDFに保存(&S)…"));
+  QPushButton* printButton = button(this, "termPrint", QStringLiteral("印刷(&P)…"));
+  QPushButton* savePlanButton = button(this, "termSavePlan", QStringLiteral("計画を保存(&L)…"));
+  QPushButton* closeButton = button(this, "termClose", QStringLiteral("閉じる"));
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {show, savePdf, print, savePlan}) buttons->addWidget(b);
+  for (QPushButton* b : {previewButton, savePdfButton, printButton, savePlanButton}) buttons->addWidget(b);
   buttons->addStretch(1);
-  buttons->addWidget(close);
+  buttons->addWidget(closeButton);
 
   auto* left = new QVBoxLayout;
   left->addLayout(form, 1);
@@ -113,12 +113,12 @@ TermTestDialog::TermTestDialog(const QString& folder, const QStringList& setPath
   for (const QString& path : setPaths) lines << shownPath(folder_, {path, {}});
   sets_->setPlainText(lines.join(QLatin1Char('\n')));
 
-  connect(show, &QPushButton::clicked, this, &TermTestDialog::refreshPreview);
-  connect(savePdf, &QPushButton::clicked, this, [this] {
+  connect(previewButton, &QPushButton::clicked, this, &TermTestDialog::refreshPreview);
+  connect(savePdfButton, &QPushButton::clicked, this, [this] {
     const QString path = hooks_.choosePdfPath ? hooks_.choosePdfPath(this, suggestedPath(".pdf")) : QString();
     if (!path.isEmpty()) savePdf(path);
   });
-  connect(print, &QPushButton::clicked, this, [this] {
+  connect(printButton, &QPushButton::clicked, this, [this] {
     const ComposedSheets sheets = compose();
     if (!sheets.ok) {
       messages_.tell(this, sheets.message, MessageIcon::None);
@@ -126,11 +126,11 @@ TermTestDialog::TermTestDialog(const QString& folder, const QStringList& setPath
     }
     if (hooks_.print) hooks_.print(this, sheets);
   });
-  connect(savePlan, &QPushButton::clicked, this, [this] {
+  connect(savePlanButton, &QPushButton::clicked, this, [this] {
     const QString path = hooks_.choosePlanPath ? hooks_.choosePlanPath(this, suggestedPath(kTermTestPlanSuffix)) : QString();
     if (!path.isEmpty()) savePlan(path);
   });
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
   const auto changed = [this] { seed_->setEnabled(order_->currentIndex() == 1 || variants_->value() > 1); };
   connect(order_, &QComboBox::currentIndexChanged, this, changed);
   connect(variants_, &QSpinBox::valueChanged, this, changed);
@@ -182,9 +182,9 @@ ComposedSheets TermTestDialog::compose() const {
     std::optional<TermTestSource> source = parseTermTestSource(line.trimmed(), &failed.message);
     if (!source) return failed;
     const QString path = QFileInfo(source->path).isAbsolute() ? source->path : QDir(folder_).filePath(source->path);
-    KanjiDataFile data;
-    if (!readKanjiDataFile(path, &data, &failed.message)) return failed;
-    sets.push_back({Exercise::fromDataFile(data, path), source->items});
+    KanjiDataFile file;
+    if (!readKanjiDataFile(path, &file, &failed.message)) return failed;
+    sets.push_back({Exercise::fromDataFile(file, path), source->items});
   }
   return composeTermTest(sets, request());
 }
