@@ -14,6 +14,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <optional>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -106,6 +108,10 @@ class MainWindow : public QMainWindow {
   void buildBrowsingFrame(QWidget* area);
   void buildTemplateFrame(QWidget* area);
   void buildPaperFrame(QWidget* area);
+  // B4 and A3 as entries of the ｵﾌﾟｼｮﾝ menu (MainWindowLargePapers.cpp), and
+  // the one of them chosen, if any.
+  void buildLargePaperMenu(QMenu* options);
+  std::optional<Paper> largePaper() const;
   void buildAnswerFrame(QWidget* area);
   void buildCommandButtons(QWidget* area);
   void buildMenus();
@@ -142,6 +148,7 @@ class MainWindow : public QMainWindow {
   QComboBox* templates_ = nullptr;  // youshi
   QCheckBox* practiceSquares_ = nullptr;  // Check1
   QRadioButton* paperOptions_[4] = {};    // Option5..Option8
+  QList<QAction*> largePaperActions_;     // OptionB4, OptionA3 in the ｵﾌﾟｼｮﾝ menu
   QRadioButton* answerOptions_[4] = {};   // Option1..Option4
   QToolBar* toolbar_ = nullptr;           // Toolbar1
   PanelStatusBar* statusBar_ = nullptr;   // StatusBar1

@@ -32,6 +32,7 @@ PrintRequest MainWindow::printRequest() const {
     if (paperOptions_[i]->isChecked()) request.paper = kPapers[i];
     if (answerOptions_[i]->isChecked()) request.answers = kAnswers[i];
   }
+  if (const std::optional<Paper> large = largePaper()) request.paper = *large;
   request.practiceSquares = practiceSquares_->isChecked();
   request.guideLines = guideLinesAction_->isChecked();
   request.models = modelsAction_->isChecked();

@@ -58,6 +58,7 @@ void MainWindow::buildMenus() {
   filledAnswersAction_ = options.filledAnswers;
   boxNumbersAction_ = options.boxNumbers;
   addGradeMenu(options.menu, GradeChoice::of(this));
+  buildLargePaperMenu(options.menu);
 
   QMenu* help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   help->setObjectName(QStringLiteral("QUILme"));
