@@ -111,6 +111,7 @@ class MainWindow : public QMainWindow {
   // B4 and A3 as entries of the ｵﾌﾟｼｮﾝ menu (MainWindowLargePapers.cpp), and
   // the one of them chosen, if any.
   void buildLargePaperMenu(QMenu* options);
+  void connectLargePapers();  // once the paper buttons are built
   std::optional<Paper> largePaper() const;
   void buildAnswerFrame(QWidget* area);
   void buildCommandButtons(QWidget* area);

@@ -30,6 +30,11 @@ void MainWindow::buildLargePaperMenu(QMenu* options) {
     action->setData(int(paper.paper));
     entries->addAction(action);
     largePaperActions_.append(action);
+  }
+}
+
+void MainWindow::connectLargePapers() {
+  for (QAction* action : largePaperActions_) {
     connect(action, &QAction::toggled, this, [this](bool on) {
       if (!on) return;
       QButtonGroup* buttons = paperOptions_[0]->group();

@@ -133,6 +133,7 @@ void MainWindow::connectCommands() {
   connect(questionLabel_, &ClickableLabel::clicked, this, about);
 
   connectPreviewCommands();
+  connectLargePapers();
 }
 
 }  // namespace quillet

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -121,4 +122,23 @@ TEST_F(TermTestWindow, TheDialogPreviewsSavesPrintsAndKeepsThePlanWhichTheListOp
   click(files, QStringLiteral("まとめ.qtest"));
   EXPECT_TRUE(reopened);
   EXPECT_EQ(f.window->exercise().path(), f.dir.filePath(QStringLiteral("b.dat")));  // the set in hand stays
+}
+
+TEST_F(TermTestWindow, BFourAndAThreeAreOneChoiceWithThePaperButtons) {
+  QAction* b4 = f.window->findChild<QAction*>(QStringLiteral("OptionB4"));
+  QAction* a3 = f.window->findChild<QAction*>(QStringLiteral("OptionA3"));
+  auto* a4 = f.window->findChild<QRadioButton*>(QStringLiteral("Option5"));
+  ASSERT_TRUE(b4 && a3 && a4);
+  EXPECT_EQ(b4->text(), QStringLiteral("B4(&8)"));
+  EXPECT_EQ(a3->text(), QStringLiteral("A3(&9)"));
+  EXPECT_EQ(f.window->printRequest().paper, Paper::A4);
+  b4->trigger();
+  EXPECT_FALSE(a4->isChecked());
+  EXPECT_EQ(f.window->printRequest().paper, Paper::B4);
+  a3->trigger();
+  EXPECT_FALSE(b4->isChecked());
+  EXPECT_EQ(f.window->printRequest().paper, Paper::A3);
+  a4->click();
+  EXPECT_FALSE(a3->isChecked());
+  EXPECT_EQ(f.window->printRequest().paper, Paper::A4);
 }
