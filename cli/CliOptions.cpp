@@ -1,6 +1,9 @@
 #include "cli/CliOptions.h"
 
 #include "cli/CliMessages.h"
+#include "data/TermTestItems.h"
+#include "data/TermTestPlan.h"
+#include "job/ComposeTermTest.h"
 #include "job/TemplateCatalogue.h"
 
 #include "QuilletVersion.h"
@@ -32,7 +35,8 @@ QString cliUsage() {
       "\n"
       "オプション:\n"
       "  --template N          テンプレート 0〜%1（既定 0）\n"
-      "  --paper A4|A5|B5|B6   用紙の大きさ（既定 A4）\n"
+      "  --paper A4|A5|B5|B6|B4|A3\n"
+      "                        用紙の大きさ（既定 A4）\n"
       "  --answers none|print|reading-test|read-write\n"
       "                        追加の用紙: なし、解答、読みテスト、読み書き（既定 none）\n"
       "  --practice-squares    練習ますの用紙を加える\n"
@@ -57,6 +61,20 @@ QString cliUsage() {
       "                        どのときも置き換えない）\n"
       "  --strict              用紙に問題（枠に入りきらない文字など）があれば\n"
       "                        何も書かずに終了状態 1 で終わる\n"
+      "\n"
+      "まとめテスト:\n"
+      "  --term-test           2〜5 個のデータから 20〜50 問のまとめテストを作る。\n"
+      "                        データは丸ごとか、a.dat:1-5 や a.dat:3,7 のように\n"
+      "                        問題を選んで渡す。テストを 出力.pdf に、\n"
+      "                        答え（赤で書き込んだ用紙と答えの一覧）を 出力-2.pdf に書く\n"
+      "  --title TEXT          まとめテストの題（既定「まとめテスト」）\n"
+      "  --variants K          問題の順を変えた K 種類（Ａ、Ｂ、…、1〜5）\n"
+      "  --pass P              合格点 P を点数の欄に書く\n"
+      "  --seed N              問題の順を N で並べ替える（--variants では種類ごとに N, N+1, …）\n"
+      "  --save-plan T.qtest   まとめテストの計画を保存する。quillet-print T.qtest で\n"
+      "                        同じテストをもう一度印刷できる（コマンドラインの\n"
+      "                        オプションが計画のものより優先）\n"
+      "\n"
       "  -h, --help            この説明を表示して終わる\n"
       "  --version             版を表示して終わる\n"
       "\n"
@@ -64,6 +82,8 @@ QString cliUsage() {
       "  quillet-print --template 3 --answers print -o 1学期.pdf a.dat b.dat c.dat\n"
       "\n"
       "  quillet-print --shuffle --seed 7 --each -o out *.dat\n"
+      "\n"
+      "  quillet-print --term-test --pass 80 --paper B4 -o まとめ.pdf a.dat b.dat c.dat:1-5\n"
       "\n"
       "例の問題集（学年ごとに一つ）は /usr/share/quillet/examples にあります\n"
       "（cmake --install では PREFIX/share/quillet/examples）。自分のフォルダに\n"
@@ -123,6 +143,23 @@ bool checkPrinterOptions(const CliOptions& options, QString* error) {
   return true;
 }
 
+// The term test's own options need --term-test, and it prints into one PDF.
+bool checkTermTestOptions(const CliOptions& options, QString* error) {
+  const TermTestCliOptions& test = options.termTest;
+  if (!test.on) {
+    if (!test.title.isEmpty() || test.variants != 1 || test.passMark || !test.savePlan.isEmpty()) {
+      *error = QStringLiteral("--title、--variants、--pass、--save-plan は --term-test と一緒に使います。");
+      return false;
+    }
+    return true;
+  }
+  if (options.each || options.shuffle) {
+    *error = QStringLiteral("--term-test には --each と --shuffle は使えません（問題の順は --seed で変えられます）。");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString* error) {
@@ -170,10 +207,14 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       options.force = true;
     } else if (arg == QStringLiteral("--strict")) {
       options.strict = true;
+    } else if (arg == QStringLiteral("--term-test")) {
+      options.termTest.on = true;
     } else if (arg == QStringLiteral("--template") || arg == QStringLiteral("--paper") ||
                arg == QStringLiteral("--answers") || arg == QStringLiteral("--font") ||
                arg == QStringLiteral("--copies") || arg == QStringLiteral("--orientation") ||
-               arg == QStringLiteral("--seed") ||
+               arg == QStringLiteral("--seed") || arg == QStringLiteral("--title") ||
+               arg == QStringLiteral("--variants") || arg == QStringLiteral("--pass") ||
+               arg == QStringLiteral("--save-plan") ||
                arg == QStringLiteral("-o") || arg == QStringLiteral("--output")) {
       const std::optional<QString> v = takeValue();
       if (!v) return fail(optionNeedsValueMessage(arg));
@@ -182,8 +223,21 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
           return fail(optionValueMessage(arg, *v, QStringLiteral("0 から %1 の数").arg(templateCount() - 1)));
       } else if (arg == QStringLiteral("--paper")) {
         const std::optional<Paper> paper = paperFromName(*v);
-        if (!paper) return fail(optionValueMessage(arg, *v, QStringLiteral("A4, A5, B5, B6")));
+        if (!paper) return fail(optionValueMessage(arg, *v, QStringLiteral("A4, A5, B5, B6, B4, A3")));
         options.request.paper = *paper;
+        options.termTest.paperGiven = true;
+      } else if (arg == QStringLiteral("--title")) {
+        options.termTest.title = *v;
+      } else if (arg == QStringLiteral("--variants")) {
+        if (!parseInt(*v, 1, kTermTestMostVariants, &options.termTest.variants))
+          return fail(optionValueMessage(arg, *v, QStringLiteral("1 から %1 の数").arg(kTermTestMostVariants)));
+      } else if (arg == QStringLiteral("--pass")) {
+        int pass = 0;
+        if (!parseInt(*v, 1, kTermTestTotalPoints, &pass))
+          return fail(optionValueMessage(arg, *v, QStringLiteral("1 から %1 の数").arg(kTermTestTotalPoints)));
+        options.termTest.passMark = pass;
+      } else if (arg == QStringLiteral("--save-plan")) {
+        options.termTest.savePlan = *v;
       } else if (arg == QStringLiteral("--answers")) {
         if (*v == QStringLiteral("none")) options.request.answers = AnswerOption::None;
         else if (*v == QStringLiteral("print")) options.request.answers = AnswerOption::Print;
@@ -212,6 +266,10 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
     } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
       return fail(unknownOptionMessage(arg));
     } else {
+      if (isTermTestPlanFile(arguments[i]) && options.termTest.planPath.isEmpty()) {
+        options.termTest.planPath = arguments[i];
+        options.termTest.planArgument = i;
+      }
       positional << arguments[i];
     }
   }
@@ -219,7 +277,23 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
   settlePrinterQueue(&options, &positional);
   if (positional.isEmpty()) return fail(dataFileCountMessage(0));
   if (!checkPrinterOptions(options, error)) return std::nullopt;
-  if (options.printer && (positional.size() > 1 || options.each))
+  if (!options.termTest.planPath.isEmpty()) {
+    // The plan's sets and options are read next (cli/TermTestJob.h); nothing more to check yet.
+    if (positional.size() > 1)
+      return fail(QStringLiteral("まとめテストの計画「%1」には、ほかのデータファイルを一緒に渡せません。")
+                      .arg(options.termTest.planPath));
+    options.dataFiles = positional;
+    options.dataFile = positional.first();
+    return options;
+  }
+  if (!checkTermTestOptions(options, error)) return std::nullopt;
+  if (options.termTest.on && !options.termTest.savePlan.isEmpty() && options.outputPath.isEmpty() && !options.printer) {
+    // Only the plan: the test is made to be sure it can be, and nothing else written.
+    options.dataFiles = positional;
+    options.dataFile = positional.first();
+    return options;
+  }
+  if (options.printer && !options.termTest.on && (positional.size() > 1 || options.each))
     return fail(QStringLiteral("--printer で印刷できるのはデータファイル一つだけです。"));
   if (options.outputPath.isEmpty() && !options.printer) return fail(outputMissingMessage());
   options.dataFiles = positional;

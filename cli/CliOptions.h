@@ -10,6 +10,17 @@
 
 namespace quillet {
 
+struct TermTestCliOptions {
+  bool on = false;
+  QString title;
+  int variants = 1;
+  std::optional<int> passMark;
+  QString savePlan;  // --save-plan: the plan written when the test is made
+  QString planPath;  // the plan (*.qtest) given as the data file, for messages
+  int planArgument = -1;  // where it stood among the arguments
+  bool paperGiven = false;
+};
+
 struct CliOptions {
   PrintRequest request;  // copies and orientation included
   QStringList dataFiles;  // in the order given; several go into one PDF
@@ -29,6 +40,9 @@ struct CliOptions {
   bool printerQueueIsNextArgument = false;  // while parsing: "--printer X" may yet prove X the exercise file
   bool help = false;
   bool version = false;
+  // --term-test: one term test (まとめテスト) from the data files, each alone
+  // or with its items ("a.dat:1-5"), into -o (the test) and its "-2" (the answers).
+  TermTestCliOptions termTest;
 };
 
 // "quillet-print 2.20": the first line of --version.

@@ -21,6 +21,16 @@ bool loadExercise(const QString& dataFile, Exercise* exercise, QStringList* warn
   return true;
 }
 
+PrintRequest cliPrintRequest(const CliOptions& options) {
+  PrintRequest request = options.request;
+  if (!options.fontName.isEmpty()) {
+    // What the font command does: the printer and the dialog hold the same name.
+    request.printerFont.name = printerFontNameFor(options.fontName);
+    request.chosenFontName = request.printerFont.name;
+  }
+  return request;
+}
+
 bool runFileJob(const CliOptions& options, const QString& dataFile, std::mt19937_64& rng, PrintOutput& output,
                 QStringList* warnings, QString* error) {
   Exercise exercise;
@@ -33,13 +43,7 @@ bool runFileJob(const CliOptions& options, const QString& dataFile, std::mt19937
     exercise = exercise.withLines(reorderedLines(exercise.encodedLines(), randomQuestionOrder(rng)));
   }
 
-  PrintRequest request = options.request;
-  if (!options.fontName.isEmpty()) {
-    // What the font command does: the printer and the dialog hold the same name.
-    request.printerFont.name = printerFontNameFor(options.fontName);
-    request.chosenFontName = request.printerFont.name;
-  }
-  ComposedSheets sheets = composeSheets(exercise, request);
+  ComposedSheets sheets = composeSheets(exercise, cliPrintRequest(options));
   if (!sheets.ok) {
     *error = sheets.message;
     return false;

@@ -17,6 +17,10 @@ namespace quillet {
 // print as the geta mark) are added to warnings; on failure *error names the file.
 bool loadExercise(const QString& dataFile, Exercise* exercise, QStringList* warnings, QString* error);
 
+// The request of the options, with the font of --font chosen as the font
+// command chooses one: the printer and the dialog hold the same name.
+PrintRequest cliPrintRequest(const CliOptions& options);
+
 // Reads dataFile, shuffles its questions when the options ask (drawing from
 // rng), and prints it into output with the main window's print job. Warnings about the
 // file (bytes that print as the geta mark) and the findings about its sheets

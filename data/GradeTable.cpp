@@ -1,5 +1,7 @@
 #include "data/GradeTable.h"
 
+#include <QRegularExpression>
+
 #include <unicode/uchar.h>
 
 #include <array>
@@ -103,6 +105,16 @@ QString kanjiOfGrade(int grade) {
 const GradeMove* gradeMoves2020(int* count) {
   *count = int(std::size(kMoves2020));
   return kMoves2020;
+}
+
+int gradeFromHeader(const QStringList& firstLines) {
+  static const QRegularExpression gradeInText(QStringLiteral("([1-6１-６一二三四五六])年"));
+  static const QString digits = QStringLiteral("123456１２３４５６一二三四五六");
+  for (const QString& line : firstLines) {
+    const QRegularExpressionMatch match = gradeInText.match(line);
+    if (match.hasMatch()) return int(digits.indexOf(match.capturedView(1))) % kLastGrade + 1;
+  }
+  return 0;
 }
 
 }  // namespace quillet

@@ -4,6 +4,7 @@
 // outside it counts as not learned in any grade of elementary school.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -42,5 +43,9 @@ struct GradeMove {
 // The 20 prefecture kanji added in grade 4 and the 37 kanji moved between
 // grades to make room for them.
 const GradeMove* gradeMoves2020(int* count);
+
+// The grade a set is for, when its title or the line under it says so
+// (三年, ３年, 3年); 0 when neither does.
+int gradeFromHeader(const QStringList& firstLines);
 
 }  // namespace quillet

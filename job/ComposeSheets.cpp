@@ -24,8 +24,8 @@ QString exerciseTitle(const Exercise& exercise) {
   return exercise.line(1).left(kMaxTitleLength).trimmed();
 }
 
-// The printer as the request finds it: the font command's font and colour,
-// the dialog's copies and orientation.
+}  // namespace
+
 void setUpPrinter(PrintSurface& surface, const PrintRequest& request) {
   surface.FontName = request.printerFont.name;
   surface.FontSize = request.printerFont.size;
@@ -37,6 +37,8 @@ void setUpPrinter(PrintSurface& surface, const PrintRequest& request) {
   surface.Copies = static_cast<int16_t>(request.copies);
   surface.Orientation = static_cast<int16_t>(request.orientation);
 }
+
+namespace {
 
 // Starts an extra page: a new page, millimetres, and the font rule again.
 void beginExtraPage(PrintSurface& surface, const PrintRequest& request) {

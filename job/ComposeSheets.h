@@ -53,6 +53,10 @@ struct PrintJobResult {
 // unless every page of every document was drawn.
 PrintJobResult printSheets(const Exercise& exercise, const PrintRequest& request, PrintOutput& output);
 
+// The printer as the request finds it: the font command's font and colour,
+// the dialog's copies and orientation.
+void setUpPrinter(PrintSurface& surface, const PrintRequest& request);
+
 // The font rule: keep the chosen font while the surface still reports it,
 // otherwise fall back to "@ＭＳゴシック".
 void SelectPrintFont(PrintSurface& surface, const QString& chosenFontName);

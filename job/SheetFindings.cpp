@@ -45,9 +45,7 @@ Findings exerciseFindings(const Exercise& exercise, const PrintRequest& request)
   return findings;
 }
 
-Findings sheetFindings(const Exercise& exercise, const PrintRequest& request, const std::vector<Document>& documents,
-                       Findings drawn) {
-  Findings findings = exerciseFindings(exercise, request);
+Findings drawnFindings(const std::vector<Document>& documents, Findings drawn) {
   for (Finding& finding : pageFindings(documents)) {
     const bool known = finding.kind == Finding::TextLeavesPaper &&
                        std::any_of(drawn.begin(), drawn.end(), [&](const Finding& d) { return sameText(d, finding); });
@@ -56,7 +54,14 @@ Findings sheetFindings(const Exercise& exercise, const PrintRequest& request, co
   std::stable_sort(drawn.begin(), drawn.end(), [](const Finding& a, const Finding& b) {
     return std::tie(a.document, a.page) < std::tie(b.document, b.page);
   });
-  findings.insert(findings.end(), drawn.begin(), drawn.end());
+  return drawn;
+}
+
+Findings sheetFindings(const Exercise& exercise, const PrintRequest& request, const std::vector<Document>& documents,
+                       Findings drawn) {
+  Findings findings = exerciseFindings(exercise, request);
+  Findings onPages = drawnFindings(documents, std::move(drawn));
+  findings.insert(findings.end(), onPages.begin(), onPages.end());
   return findings;
 }
 

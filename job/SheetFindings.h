@@ -17,6 +17,11 @@ namespace quillet {
 // last one any sheet reads that hold something.
 Findings exerciseFindings(const Exercise& exercise, const PrintRequest& request);
 
+// What the layouts reported while drawing and what the pages show, page by
+// page; a text already reported where it was drawn is not reported again for
+// the paper.
+Findings drawnFindings(const std::vector<Document>& documents, Findings drawn);
+
 // All of them: the set's own first, then the drawn ones page by page. A text
 // already reported where it was drawn is not reported again for the paper.
 Findings sheetFindings(const Exercise& exercise, const PrintRequest& request, const std::vector<Document>& documents,

@@ -70,6 +70,8 @@ QString cupsMediaName(Paper paper) {
     case Paper::A5: return QStringLiteral("iso_a5_148x210mm");
     case Paper::B5: return QStringLiteral("jis_b5_182x257mm");
     case Paper::B6: return QStringLiteral("jis_b6_128x182mm");
+    case Paper::B4: return QStringLiteral("jis_b4_257x364mm");
+    case Paper::A3: return QStringLiteral("iso_a3_297x420mm");
   }
   return QStringLiteral("iso_a4_210x297mm");
 }

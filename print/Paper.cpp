@@ -8,6 +8,8 @@ double paperScale(Paper paper) {
     case Paper::A5: return 0.82;
     case Paper::B5: return 1.0;
     case Paper::B6: return 0.7;
+    case Paper::B4: return 1.41;
+    case Paper::A3: return 1.65;
   }
   return 1.0;
 }
@@ -18,6 +20,8 @@ QSizeF paperSizeMm(Paper paper) {
     case Paper::A5: return {148, 210};
     case Paper::B5: return {182, 257};
     case Paper::B6: return {128, 182};
+    case Paper::B4: return {257, 364};
+    case Paper::A3: return {297, 420};
   }
   return {182, 257};
 }
@@ -28,12 +32,14 @@ QString paperName(Paper paper) {
     case Paper::A5: return QStringLiteral("A5");
     case Paper::B5: return QStringLiteral("B5");
     case Paper::B6: return QStringLiteral("B6");
+    case Paper::B4: return QStringLiteral("B4");
+    case Paper::A3: return QStringLiteral("A3");
   }
   return {};
 }
 
 std::optional<Paper> paperFromName(const QString& name) {
-  for (Paper p : {Paper::A4, Paper::A5, Paper::B5, Paper::B6})
+  for (Paper p : kEveryPaper)
     if (name.compare(paperName(p), Qt::CaseInsensitive) == 0) return p;
   return std::nullopt;
 }

@@ -4,8 +4,6 @@
 #include "data/KanjiDataFile.h"
 #include "layouts/TextMarks.h"
 
-#include <QRegularExpression>
-
 namespace quillet {
 
 std::vector<UnlearnedKanji> unlearnedKanjiWithoutRuby(const QString& line, int grade) {
@@ -37,16 +35,6 @@ QString gradeNote(char32_t kanji, int grade) {
   const QString character = QString::fromUcs4(&kanji, 1);
   if (grade > kLastGrade) return QStringLiteral("「%1」は小学校では習わない").arg(character);
   return QStringLiteral("「%1」は %2 年").arg(character).arg(grade);
-}
-
-int gradeFromHeader(const QStringList& firstLines) {
-  static const QRegularExpression gradeInText(QStringLiteral("([1-6１-６一二三四五六])年"));
-  static const QString digits = QStringLiteral("123456１２３４５６一二三四五六");
-  for (const QString& line : firstLines) {
-    const QRegularExpressionMatch match = gradeInText.match(line);
-    if (match.hasMatch()) return int(digits.indexOf(match.capturedView(1))) % kLastGrade + 1;
-  }
-  return 0;
 }
 
 }  // namespace quillet

@@ -27,8 +27,4 @@ QString setItemName(int lineNumber);
 // 「駅」は 3 年 / 「鬱」は小学校では習わない
 QString gradeNote(char32_t kanji, int grade);
 
-// The grade a set is for, when its title or the line under it says so
-// (三年, ３年, 3年); 0 when neither does.
-int gradeFromHeader(const QStringList& firstLines);
-
 }  // namespace quillet

@@ -8,6 +8,8 @@
 #include <QStringListModel>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace quillet {
 namespace {
 
@@ -40,7 +42,7 @@ FileList::FileList(QWidget* parent)
       refreshTimer_(new QTimer(this)) {
   setModel(model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
   // Every row has the same height, so a list of many thousand names is laid
   // out without measuring each one.
   setUniformItemSizes(true);
@@ -72,8 +74,18 @@ void FileList::setPath(const QString& folder) {
 QStringList FileList::fileNames() const { return model_->stringList(); }
 
 QString FileList::selectedFileName() const {
+  const QModelIndex current = currentIndex();
+  if (current.isValid() && selectionModel()->isSelected(current)) return current.data(Qt::EditRole).toString();
   const QModelIndexList rows = selectionModel()->selectedRows();
   return rows.isEmpty() ? QString() : rows.first().data(Qt::EditRole).toString();
+}
+
+QStringList FileList::selectedFileNames() const {
+  QModelIndexList rows = selectionModel()->selectedRows();
+  std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  QStringList names;
+  for (const QModelIndex& row : rows) names << row.data(Qt::EditRole).toString();
+  return names;
 }
 
 bool FileList::selectFile(const QString& name) {

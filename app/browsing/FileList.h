@@ -1,7 +1,8 @@
 #pragma once
 // A file list: the files of one folder whose names match a pattern such as
 // "*.dat;*.txt" (letter case ignored), sorted by name. Selecting a file with
-// the mouse or the arrow keys reports it at once.
+// the mouse or the arrow keys reports it at once. Ctrl and Shift with a
+// click select several (for a term test); the one clicked is reported as ever.
 
 #include <QListView>
 #include <QString>
@@ -32,8 +33,11 @@ class FileList : public QListView {
   QString path() const { return path_; }
 
   QStringList fileNames() const;
-  // The selected name, or empty when nothing is selected.
+  // The selected name (the current one when several are selected), or empty
+  // when nothing is selected.
   QString selectedFileName() const;
+  // Every selected name, in the list's order.
+  QStringList selectedFileNames() const;
   // Selects name as the user would; false when the list has no such file.
   bool selectFile(const QString& name);
   // Clears the selection without reporting it, so that the same file can be

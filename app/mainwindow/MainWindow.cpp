@@ -147,7 +147,8 @@ void MainWindow::buildBrowsingFrame(QWidget* area) {
   folders_->setToolTip(QStringLiteral("漢字データのあるフォルダを選択して下さい。"));
   files_ = place(new FileList(box), "File1", 296, 24, 161, 174);
   files_->setToolTip(QStringLiteral("漢字データを選択して下さい。"));
-  files_->setPattern(QStringLiteral("*.dat;*.txt"));
+  // Term tests' plans are listed too: one opens the term-test dialog.
+  files_->setPattern(QStringLiteral("*.dat;*.txt;*.qtest"));
   browsing_ = new BrowsingLists(drives_, folders_, files_, this);
 }
 

@@ -5,6 +5,7 @@
 // and the tests look them up by ("insatsu1", "youshi", "Option5", ...).
 
 #include "app/mainwindow/MainWindowServices.h"
+#include "app/sets/SetMakingCommands.h"
 #include "app/preview/PreviewJob.h"
 #include "data/Exercise.h"
 #include "job/PrintRequest.h"
@@ -12,6 +13,8 @@
 
 #include <QMainWindow>
 #include <QPointer>
+
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -82,6 +85,14 @@ class MainWindow : public QMainWindow {
   PreviewWindow* previewWindow() const;
   PreviewWindow* editorPreviewWindow() const;
 
+  // The term test (MainWindowTermTest.cpp): what the set-making commands need
+  // of the window, and the print of a term test's composed sheets: the
+  // printer dialog first, then the printer.
+  SetMakingHooks setMakingHooks();
+  void printTermTest(QWidget* parent, const ComposedSheets& sheets);
+  // A sheet with findings prints only when the user says so, once, before the printer dialog.
+  bool confirmFindings(QWidget* parent, const Findings& findings);
+
  Q_SIGNALS:
   // The data editor and the about box are opened by whoever owns them.
   void editorRequested();
@@ -97,6 +108,11 @@ class MainWindow : public QMainWindow {
   void buildBrowsingFrame(QWidget* area);
   void buildTemplateFrame(QWidget* area);
   void buildPaperFrame(QWidget* area);
+  // B4 and A3 as entries of the ｵﾌﾟｼｮﾝ menu (MainWindowLargePapers.cpp), and
+  // the one of them chosen, if any.
+  void buildLargePaperMenu(QMenu* options);
+  void connectLargePapers();  // once the paper buttons are built
+  std::optional<Paper> largePaper() const;
   void buildAnswerFrame(QWidget* area);
   void buildCommandButtons(QWidget* area);
   void buildMenus();
@@ -133,6 +149,7 @@ class MainWindow : public QMainWindow {
   QComboBox* templates_ = nullptr;  // youshi
   QCheckBox* practiceSquares_ = nullptr;  // Check1
   QRadioButton* paperOptions_[4] = {};    // Option5..Option8
+  QList<QAction*> largePaperActions_;     // OptionB4, OptionA3 in the ｵﾌﾟｼｮﾝ menu
   QRadioButton* answerOptions_[4] = {};   // Option1..Option4
   QToolBar* toolbar_ = nullptr;           // Toolbar1
   PanelStatusBar* statusBar_ = nullptr;   // StatusBar1

@@ -34,6 +34,7 @@ PrintRequest MainWindow::printRequest() const {
     if (paperOptions_[i]->isChecked()) request.paper = kPapers[i];
     if (answerOptions_[i]->isChecked()) request.answers = kAnswers[i];
   }
+  if (const std::optional<Paper> large = largePaper()) request.paper = *large;
   request.practiceSquares = practiceSquares_->isChecked();
   request.guideLines = guideLinesAction_->isChecked();
   request.models = modelsAction_->isChecked();
@@ -106,6 +107,16 @@ bool MainWindow::checkSomethingToPrint(const Exercise& exercise) {
   return false;
 }
 
+bool MainWindow::confirmFindings(QWidget* parent, const Findings& findings) {
+  if (findings.empty()) return true;
+  // A finding a repeated document shares is told once.
+  const Findings told = findingsToTell(findings);
+  const QString question = QStringLiteral("この用紙には %1 件の問題があります。\n%2\n\nこのまま印刷しますか？")
+                               .arg(told.size())
+                               .arg(findingsSummary(told));
+  return services_.messages->ask(parent, question, QStringLiteral("印刷"), MessageIcon::Question);
+}
+
 void MainWindow::printWith(const PrintJobInput& job) {
   if (!checkSomethingToPrint(job.exercise)) return;
   if (!services_.printerDialog || !services_.printOutput) {
@@ -115,13 +126,8 @@ void MainWindow::printWith(const PrintJobInput& job) {
   // The dialog comes first and its answer becomes part of the request; a
   // cancel is the user's choice, not a failure.
   // A sheet with findings prints only when the user says so, once, before the dialog.
-  if (const ComposedSheets sheets = composeSheets(job.exercise, job.request); sheets.ok && !sheets.findings.empty()) {
-    const Findings told = findingsToTell(sheets.findings);
-    const QString question = QStringLiteral("この用紙には %1 件の問題があります。\n%2\n\nこのまま印刷しますか？")
-                                 .arg(told.size())
-                                 .arg(findingsSummary(told));
-    if (!services_.messages->ask(this, question, QStringLiteral("印刷"), MessageIcon::Question)) return;
-  }
+  if (const ComposedSheets sheets = composeSheets(job.exercise, job.request); sheets.ok && !confirmFindings(this, sheets.findings))
+    return;
   PrintRequest request = job.request;
   if (!services_.printerDialog->exec(&request.copies, &request.orientation)) return;
   const PrintJobResult result = printSheets(job.exercise, request, *services_.printOutput);

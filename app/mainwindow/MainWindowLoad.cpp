@@ -10,6 +10,8 @@
 #include "app/ui/PanelStatusBar.h"
 #include "data/DataLoad.h"
 #include "data/FileNameBytes.h"
+#include "data/FilePaths.h"
+#include "data/TermTestPlan.h"
 #include "job/TemplateCatalogue.h"
 
 #include <QCheckBox>
@@ -60,6 +62,11 @@ QString MainWindow::defaultPrinterText() const {
 }
 
 void MainWindow::loadSelectedFile(const QString& fileName) {
+  // A term test's plan is no set: it opens the term-test dialog.
+  if (isTermTestPlanFile(fileName)) {
+    openTermTestPlan(fullPath(folders_->path(), fileName), this, *services_.messages, setMakingHooks());
+    return;
+  }
   const LoadResult result = loadDataFile(folders_->path(), fileName);
   if (!result.ok) {
     // Nothing on the display claims the failed file: the status bar, the

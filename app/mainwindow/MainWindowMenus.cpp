@@ -43,15 +43,7 @@ void MainWindow::buildMenus() {
   previewAction_ = menuItem(file, "previewme", QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"));
   previewAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   savePdfAction_ = menuItem(file, "pdfsaveme", QStringLiteral("PDFに保存(&S)…"));
-  addSetMakingCommands(file, this, *services_.messages,
-                       {[this] { return folders_->path(); },
-                        [this] { return exercise_.isLoaded() ? exercise_.path() : QString(); },
-                        [this] { return GradeChoice::of(this)->grade(); },
-                        [this](const QString& fileName) {
-                          files_->refresh();
-                          files_->selectFile(fileName);  // loads it, as a click would
-                          previewCommand();
-                        }});
+  addSetMakingCommands(file, this, *services_.messages, setMakingHooks());
   menuSeparator(file, "shikiri3");
   exitAction_ = menuItem(file, "endme", QStringLiteral("終了(&X)"));
 
@@ -66,6 +58,7 @@ void MainWindow::buildMenus() {
   filledAnswersAction_ = options.filledAnswers;
   boxNumbersAction_ = options.boxNumbers;
   addGradeMenu(options.menu, GradeChoice::of(this));
+  buildLargePaperMenu(options.menu);
 
   QMenu* help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   help->setObjectName(QStringLiteral("QUILme"));
@@ -140,6 +133,7 @@ void MainWindow::connectCommands() {
   connect(questionLabel_, &ClickableLabel::clicked, this, about);
 
   connectPreviewCommands();
+  connectLargePapers();
 }
 
 }  // namespace quillet

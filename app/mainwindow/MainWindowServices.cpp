@@ -32,6 +32,15 @@ void fillDefaultServices(MainWindowServices& services) {
       dialog.selectFile(suggestedPath);
       return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
+  if (!services.choosePlanPath)
+    services.choosePlanPath = [](QWidget* parent, const QString& suggestedPath) -> QString {
+      QFileDialog dialog(parent, QStringLiteral("まとめテストの計画を保存"), suggestedPath,
+                         QStringLiteral("まとめテストの計画 (*.qtest)"));
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setDefaultSuffix(QStringLiteral("qtest"));
+      dialog.selectFile(suggestedPath);
+      return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
 
   if (!services.showHelp) {
     UserMessages* messages = services.messages;

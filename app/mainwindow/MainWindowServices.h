@@ -31,6 +31,8 @@ struct MainWindowServices {
   std::function<std::optional<QFont>(QWidget* parent, const QFont& initial)> chooseFont;
   // The file dialog of Save as PDF: the chosen path, or empty when cancelled.
   std::function<QString(QWidget* parent, const QString& suggestedPath)> choosePdfPath;
+  // The file dialog that saves a term test's plan (*.qtest): the same.
+  std::function<QString(QWidget* parent, const QString& suggestedPath)> choosePlanPath;
   // Shows the default topic of the named help file, owned by the window.
   std::function<void(QWidget* owner, const QString& helpFile)> showHelp;
   // Closes the start splash when it is still open.

@@ -206,6 +206,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
         {"pdfsaveme", u"PDFに保存(&S)…"},
         {"shinkime", u"新しい漢字データ(&N)…"},
         {"saitesutome", u"再テストを作る(&R)…"},
+        {"matometesutome", u"まとめテストを作る(&T)…"},
         {"shikiri3", nullptr},
         {"endme", u"終了(&X)"}}},
       {"henme", u"編集(&E)", {{"hensyuume", u"ﾃﾞｰﾀ編集(&E)"}}},
@@ -215,7 +216,8 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
         {"shikiri4", nullptr},
         {"kaitoume", u"解答を問題用紙に書き込む(&A)"},
         {"bangoume", u"解答欄に番号(&N)"},
-        {"", u"学年(&Y)"}}},
+        {"", u"学年(&Y)"},
+        {"", u"大きい用紙(&L)"}}},
       {"QUILme", u"ﾍﾙﾌﾟ(&H)",
        {{"docme", u"ﾍﾙﾌﾟ(&H)"}, {"shikiri2", nullptr}, {"verme", u"ﾊﾞｰｼﾞｮﾝ情報(&A)"}}},
   };
@@ -360,7 +362,8 @@ TEST_F(MainWindowTest, ListsStartAtTheCurrentFolder) {
   auto* drives = control<DriveList>(window(), "Drive1");
   EXPECT_EQ(folders->path(), QDir::currentPath());
   EXPECT_EQ(files->path(), QDir::currentPath());
-  EXPECT_EQ(files->pattern(), QStringLiteral("*.dat;*.txt"));
+  // Term tests' plans are listed beside the sets.
+  EXPECT_EQ(files->pattern(), QStringLiteral("*.dat;*.txt;*.qtest"));
   EXPECT_FALSE(drives->currentRoot().isEmpty());
   EXPECT_TRUE(QDir::currentPath().startsWith(drives->currentRoot()));
   // The tree shows the current folder selected and in view.
