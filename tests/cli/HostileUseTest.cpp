@@ -202,8 +202,8 @@ TEST(EncodingByEvidence, AUtf8SetWithAFewBadBytesStaysUtf8) {
   }
 }
 
-// While another job holds the lock beside the output, a job writes its
-// temporaries and then waits: nothing of it lands until the lock goes.
+// While another job holds the lock beside the output, a job waits for it
+// before it writes anything: nothing of it lands until the lock goes.
 TEST(OneJobsOutputs, AJobWaitsForTheJobWritingTheSameOutput) {
   QTemporaryDir dir;
   writeAll(dir.filePath(QStringLiteral("a.dat")), sampleExerciseBytes());
@@ -217,16 +217,21 @@ TEST(OneJobsOutputs, AJobWaitsForTheJobWritingTheSameOutput) {
   job.start(kProgram, {QStringLiteral("--answers"), QStringLiteral("print"), QStringLiteral("-o"), out,
                        dir.filePath(QStringLiteral("a.dat"))});
   ASSERT_TRUE(job.waitForStarted());
-  // Its two temporaries ready, the job has nothing left but what the lock
-  // guards. A job that did not wait would be done well within the bound.
+  // The whole job runs under its lock: while another job holds it, this one
+  // waits in flock and writes nothing, not even its temporaries.
   const auto temporaries = [&] {
     QStringList names = QDir(dir.path()).entryList({QStringLiteral(".out*.pdf.*")}, QDir::Files | QDir::Hidden);
     names.removeAll(QString::fromLocal8Bit(lockPath.mid(lockPath.lastIndexOf('/') + 1)));
     return names.size();
   };
+  const auto waitsForTheLock = [&] {
+    QFile wchan(QStringLiteral("/proc/%1/wchan").arg(job.processId()));
+    return wchan.open(QIODevice::ReadOnly) && wchan.readAll().contains("lock");
+  };
   QDeadlineTimer guard(kHangGuardMs);
-  while (!guard.hasExpired() && temporaries() < 2 && job.state() == QProcess::Running) job.waitForFinished(50);
-  ASSERT_EQ(temporaries(), 2) << job.readAllStandardError().toStdString();
+  while (!guard.hasExpired() && !waitsForTheLock() && job.state() == QProcess::Running) job.waitForFinished(50);
+  EXPECT_TRUE(waitsForTheLock()) << job.readAllStandardError().toStdString();
+  EXPECT_EQ(temporaries(), 0);
   const bool finishedWhileLocked = job.waitForFinished(3000);
   EXPECT_FALSE(finishedWhileLocked) << job.readAllStandardError().toStdString();
   EXPECT_FALSE(QFileInfo::exists(out));

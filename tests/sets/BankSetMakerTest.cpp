@@ -239,7 +239,7 @@ namespace {
 // clashes with none of the items it keeps.
 TEST_F(BankSets, AFreshRetestGivesNewSentencesForTheSameKanji) {
   QTemporaryDir folder;
-  for (const auto& [grade, kanji, seed] : {std::tuple{3, QStringLiteral("駅橋湖旅荷"), 5u}, {2, QStringLiteral("春夏秋冬"), 9u},
+  for (const auto& [grade, kanji, seed] : {std::tuple{3, QStringLiteral("駅橋湖旅荷"), 5u}, {2, QStringLiteral("電店道話"), 9u},
                                            {5, QStringLiteral("桜犯"), 3u}}) {
     const MadeSet made = makeSetFromBank({grade, kanji, 5, seed, 1}, bank_);
     ASSERT_EQ(made.lines.size(), kLinesPerSheet) << made.error.toStdString();
