@@ -15,6 +15,10 @@ import { fileURLToPath } from 'node:url';
 
 const argv = process.argv.slice(2);
 const arg = (name, fallback) => (argv.includes(name) ? argv[argv.indexOf(name) + 1] : fallback);
+if (argv[0] === '--add-password') {
+  fs.writeFileSync(argv[1], fs.readFileSync(0, 'utf8').trim());
+  process.exit(0);
+}
 const [host, port] = arg('--listen', '127.0.0.1:8080').split(':');
 const setsDir = path.resolve(arg('--sets', '.'));
 const passwordFile = arg('--password-file', null);
@@ -160,7 +164,7 @@ async function api(req, res, route, session, body) {
     const marks = [];
     body.lines.forEach((line, index) => {
       const chars = [...line];
-      chars.forEach((c, i) => { if (han.test(c) && chars[i + 1] !== '《' && body.grade < 3) marks.push({ line: index, start: i, end: i + 1, kanji: c, grade: 3 }); });
+      chars.forEach((c, i) => { if (han.test(c) && chars[i + 1] !== '《' && body.grade < 3) marks.push({ line: index + 1, start: i, end: i + 1, kanji: c, grade: 3 }); });
     });
     return send(res, 200, { grade: body.grade, marks, unlearned: marks.length });
   }
@@ -168,7 +172,7 @@ async function api(req, res, route, session, body) {
     const suggestions = [];
     body.lines.forEach((line, index) => {
       const chars = [...line];
-      chars.forEach((c, i) => { if (han.test(c) && chars[i + 1] !== '《') suggestions.push({ line: index, start: i, end: i + 1, surface: c, reading: 'よみ' }); });
+      chars.forEach((c, i) => { if (han.test(c) && chars[i + 1] !== '《') suggestions.push({ line: index + 1, start: i, end: i + 1, surface: c, reading: 'よみ' }); });
     });
     return send(res, 200, { suggestions: suggestions.slice(0, 6) });
   }
@@ -195,8 +199,9 @@ http.createServer(async (req, res) => {
   let body = {};
   try { if (chunks.length) body = JSON.parse(Buffer.concat(chunks).toString()); } catch { return fail(res, 400, 'JSON が読めません。'); }
   if (route.startsWith('/api/')) return api(req, res, route, session, body);
-  const file = route === '/' ? 'index.html' : route.replace(/^\/assets\//, '');
+  const file = route === '/' ? 'index.html' : route.slice(1);
   const full = path.join(pageDir, file);
-  if (!full.startsWith(pageDir + path.sep) || full.includes(`${path.sep}tests${path.sep}`) || !fs.existsSync(full)) return fail(res, 404, 'ありません。');
+  const inPage = file === 'index.html' || full.startsWith(path.join(pageDir, 'assets') + path.sep);
+  if (!inPage || !fs.existsSync(full)) return fail(res, 404, 'ありません。');
   send(res, 200, fs.readFileSync(full), { 'Content-Type': types[path.extname(full)] ?? 'application/octet-stream' });
 }).listen(Number(port), host, () => console.log(`listening on ${host}:${port}`));

@@ -70,10 +70,11 @@ export class SetFields {
     for (const input of this.inputs) input.disabled = disabled;
   }
 
-  // marks: [{line, start, end, kanji, grade}] in code points of the lines as written.
+  // marks: [{line, start, end, kanji, grade}], line counted from 1 as the
+  // server counts lines, start and end in code points of the line as written.
   showMarks(marks) {
     const byLine = this.inputs.map(() => []);
-    for (const mark of marks) byLine[mark.line]?.push(mark);
+    for (const mark of marks) byLine[mark.line - 1]?.push(mark);
     byLine.forEach((lineMarks, index) => this.drawMarks(index, lineMarks));
   }
 

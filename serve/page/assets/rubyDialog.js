@@ -22,6 +22,7 @@ export function withRubyMarks(line, pieces) {
   return out + characters.slice(at).join('');
 }
 
+// Each suggestion's line is counted from 1, as the server counts lines.
 export async function openRubyDialog(dialog, lines, grade) {
   const { suggestions } = await request('POST', '/api/ruby', { lines, grade });
   if (suggestions.length === 0) return { none: true };
@@ -30,10 +31,10 @@ export async function openRubyDialog(dialog, lines, grade) {
     const row = document.createElement('tr');
     row.innerHTML = '<td><input type="checkbox" checked></td><td></td><td></td><td><input type="text" lang="ja"></td>';
     const [use, reading] = row.querySelectorAll('input');
-    use.setAttribute('aria-label', `${lineLabel(suggestion.line)}の「${suggestion.surface}」に付ける`);
+    use.setAttribute('aria-label', `${lineLabel(suggestion.line - 1)}の「${suggestion.surface}」に付ける`);
     reading.setAttribute('aria-label', `「${suggestion.surface}」の読み`);
     reading.value = suggestion.reading ?? '';
-    row.cells[1].textContent = lineLabel(suggestion.line);
+    row.cells[1].textContent = lineLabel(suggestion.line - 1);
     row.cells[2].textContent = suggestion.surface;
     row.dataset.index = String(i);
     return row;
@@ -52,7 +53,7 @@ export async function openRubyDialog(dialog, lines, grade) {
         return { ...suggestions[Number(row.dataset.index)], use: use.checked, reading: reading.value.trim() };
       }).filter((piece) => piece.use && piece.reading !== '');
       const changed = lines.map((line, index) => withRubyMarks(line,
-        chosen.filter((piece) => piece.line === index).sort((a, b) => a.start - b.start)));
+        chosen.filter((piece) => piece.line === index + 1).sort((a, b) => a.start - b.start)));
       dialog.close();
       done({ lines: changed });
     };
