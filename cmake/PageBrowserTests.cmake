@@ -49,7 +49,7 @@ foreach(name IN LISTS page_tests)
   set_tests_properties(page.${name} PROPERTIES
     ENVIRONMENT "QUILLET_SERVE=$<TARGET_FILE:quillet-serve>;QUILLET_NODE_MODULES=${QUILLET_PAGE_TESTS_BINARY}/node_modules;QUILLET_CHROMIUM=${QUILLET_CHROMIUM};QT_QPA_PLATFORM=offscreen;XDG_CACHE_HOME=${PROJECT_BINARY_DIR}/test-cache"
     # A name that matches no test would pass with nothing run.
-    FAIL_REGULAR_EXPRESSION "# tests 0"
+    FAIL_REGULAR_EXPRESSION "# pass 0"
     # One browser at a time: two chromiums and their servers on two cores
     # would only slow each other down.
     RESOURCE_LOCK quillet_browser

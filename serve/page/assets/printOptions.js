@@ -2,6 +2,7 @@
 // from the server's catalogue), the paper, what to print with the answers and
 // every option that shapes the sheets, each under the key quillet-print uses.
 
+// The window's captions, for a server whose catalogue does not carry them.
 const answerCaptions = {
   none: '印刷しない',
   print: '印刷する',
@@ -61,8 +62,9 @@ export class PrintOptions {
     catalogue.papers.forEach((paper, i) => papers.append(choice('radio', 'paper', paper, paper, i === 0)));
 
     const answers = fieldset('解答の印刷');
+    const captions = { ...answerCaptions, ...catalogue.answerLabels };
     catalogue.answers.forEach((answer, i) =>
-      answers.append(choice('radio', 'answers', answer, answerCaptions[answer] ?? answer, i === 0)));
+      answers.append(choice('radio', 'answers', answer, captions[answer] ?? answer, i === 0)));
 
     const extras = fieldset('オプション');
     for (const option of this.options) {
