@@ -67,7 +67,14 @@ export async function send(method, path, body, headers = {}) {
 
 export async function request(method, path, body, headers) {
   const response = await send(method, path, body, headers);
-  const json = await response.json();
+  // A change may be answered by its headers alone (a new ETag).
+  const text = await response.text();
+  let json = {};
+  try {
+    if (text !== '') json = JSON.parse(text);
+  } catch {
+    throw new ApiError(response.status, 'サーバーの答えが読めませんでした。', null);
+  }
   const etag = response.headers.get('ETag');
   if (etag && json && typeof json === 'object' && !json.etag) json.etag = etag;
   return json;
