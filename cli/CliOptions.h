@@ -17,7 +17,13 @@ struct CliOptions {
   QString outputPath;     // the PDF, or with `each` the folder
   bool each = false;      // one PDF per data file, in the folder outputPath
   bool force = false;     // an output may replace an existing file that is not a PDF
-  bool strict = false;    // any finding about a sheet fails the job, and nothing is written
+  bool strict = false;
+  // --format png: one PNG image per page (OUT-p1.png, OUT-p2.png, ...) at
+  // dpi, turned as the sheet is read unless asPrinted.
+  bool png = false;
+  int dpi = 150;
+  bool asPrinted = false;
+  bool dpiGiven = false, asPrintedGiven = false;    // any finding about a sheet fails the job, and nothing is written
   QString fontName;  // as if chosen with the font command
   bool shuffle = false;
   std::optional<std::uint64_t> seed;  // makes the shuffle repeatable
