@@ -172,20 +172,14 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
     };
     if (arg == QStringLiteral("-h") || arg == QStringLiteral("--help")) {
       options.help = true;
-    } else if (arg == QStringLiteral("--practice-squares")) {
-      options.request.practiceSquares = true;
     } else if (arg == QStringLiteral("--version")) {
       options.version = true;
-    } else if (arg == QStringLiteral("--guide-lines")) {
-      options.request.guideLines = true;
-    } else if (arg == QStringLiteral("--models")) {
-      options.request.models = true;
-    } else if (arg == QStringLiteral("--filled-answers")) {
-      options.request.filledAnswers = true;
-    } else if (arg == QStringLiteral("--box-numbers")) {
-      options.request.boxNumbers = true;
-    } else if (arg == QStringLiteral("--shuffle")) {
-      options.shuffle = true;
+    } else if (arg.startsWith(QLatin1String("--")) && sheetFlagNames().contains(arg.mid(2))) {
+      if (!applySheetOption(arg.mid(2), {}, &options, error)) return std::nullopt;
+    } else if (arg.startsWith(QLatin1String("--")) && sheetValueOptionNames().contains(arg.mid(2))) {
+      const std::optional<QString> v = takeValue();
+      if (!v) return fail(optionNeedsValueMessage(arg));
+      if (!applySheetOption(arg.mid(2), *v, &options, error)) return std::nullopt;
     } else if (arg == QStringLiteral("--printer")) {
       takePrinterOption(arguments, &i, hasInlineValue ? std::optional<QString>(value) : std::nullopt, &options);
     } else if (arg == QStringLiteral("--each")) {
@@ -196,33 +190,13 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       options.strict = true;
     } else if (arg == QStringLiteral("--as-printed")) {
       options.asPrinted = options.asPrintedGiven = true;
-    } else if (arg == QStringLiteral("--template") || arg == QStringLiteral("--paper") ||
-               arg == QStringLiteral("--answers") || arg == QStringLiteral("--font") ||
-               arg == QStringLiteral("--copies") || arg == QStringLiteral("--orientation") ||
-               arg == QStringLiteral("--seed") || arg == QStringLiteral("--format") ||
+    } else if (arg == QStringLiteral("--copies") || arg == QStringLiteral("--orientation") ||
+               arg == QStringLiteral("--format") ||
                arg == QStringLiteral("--dpi") ||
                arg == QStringLiteral("-o") || arg == QStringLiteral("--output")) {
       const std::optional<QString> v = takeValue();
       if (!v) return fail(optionNeedsValueMessage(arg));
-      if (arg == QStringLiteral("--template")) {
-        if (!parseInt(*v, 0, templateCount() - 1, &options.request.templateIndex))
-          return fail(optionValueMessage(arg, *v, QStringLiteral("0 から %1 の数").arg(templateCount() - 1)));
-      } else if (arg == QStringLiteral("--paper")) {
-        const std::optional<Paper> paper = paperFromName(*v);
-        if (!paper) return fail(optionValueMessage(arg, *v, QStringLiteral("A4, A5, B5, B6")));
-        options.request.paper = *paper;
-      } else if (arg == QStringLiteral("--answers")) {
-        if (*v == QStringLiteral("none")) options.request.answers = AnswerOption::None;
-        else if (*v == QStringLiteral("print")) options.request.answers = AnswerOption::Print;
-        else if (*v == QStringLiteral("reading-test")) options.request.answers = AnswerOption::ReadingTest;
-        else if (*v == QStringLiteral("read-write")) options.request.answers = AnswerOption::ReadWrite;
-        else return fail(optionValueMessage(arg, *v, QStringLiteral("none, print, reading-test, read-write")));
-      } else if (arg == QStringLiteral("--seed")) {
-        bool ok = false;
-        const qulonglong seed = v->toULongLong(&ok);
-        if (!ok) return fail(optionValueMessage(arg, *v, QStringLiteral("0 以上の整数")));
-        options.seed = seed;
-      } else if (arg == QStringLiteral("--format")) {
+      if (arg == QStringLiteral("--format")) {
         if (*v == QStringLiteral("pdf")) options.png = false;
         else if (*v == QStringLiteral("png")) options.png = true;
         else return fail(optionValueMessage(arg, *v, QStringLiteral("pdf, png")));
@@ -230,8 +204,6 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
         if (!parseInt(*v, kMinPngDpi, kMaxPngDpi, &options.dpi))
           return fail(optionValueMessage(arg, *v, QStringLiteral("%1 から %2 の数").arg(kMinPngDpi).arg(kMaxPngDpi)));
         options.dpiGiven = true;
-      } else if (arg == QStringLiteral("--font")) {
-        options.fontName = *v;
       } else if (arg == QStringLiteral("--copies")) {
         if (!parseInt(*v, 1, 32767, &options.request.copies))
           return fail(optionValueMessage(arg, *v, QStringLiteral("1 から 32767 の数")));
