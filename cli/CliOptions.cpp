@@ -2,6 +2,7 @@
 
 #include "cli/CliMessages.h"
 #include "job/TemplateCatalogue.h"
+#include "print/PngOutput.h"
 
 #include "QuilletVersion.h"
 
@@ -53,6 +54,11 @@ QString cliUsage() {
       "  --force               PDF でない既存のファイルも出力で置き換える\n"
       "                        （データファイルと作業用ファイル quil.da1 は\n"
       "                        どのときも置き換えない）\n"
+      "  --format pdf|png      書き出す形式（既定 pdf）。png ではページごとに一つの\n"
+      "                        画像 出力-p1.png, 出力-p2.png… を書く（データファイル一つのみ）\n"
+      "  --dpi N               PNG の解像度 %2〜%3（既定 %4）\n"
+      "  --as-printed          PNG を用紙の向きのまま書く（既定では縦書きを\n"
+      "                        読む向きに右へ 90 度回す）\n"
       "  --strict              用紙に問題（枠に入りきらない文字など）があれば\n"
       "                        何も書かずに終了状態 1 で終わる\n"
       "  -h, --help            この説明を表示して終わる\n"
@@ -66,7 +72,10 @@ QString cliUsage() {
       "例の問題集（学年ごとに一つ）は /usr/share/quillet/examples にあります\n"
       "（cmake --install では PREFIX/share/quillet/examples）。自分のフォルダに\n"
       "コピーして、書き換えて使えます。\n")
-      .arg(templateCount() - 1);
+      .arg(templateCount() - 1)
+      .arg(kMinPngDpi)
+      .arg(kMaxPngDpi)
+      .arg(kDefaultPngDpi);
 }
 
 QString cliVersion() {
@@ -121,6 +130,23 @@ bool checkPrinterOptions(const CliOptions& options, QString* error) {
   return true;
 }
 
+// PNG pages and the options that only they take; false with the reason.
+bool checkImageOptions(const CliOptions& options, int dataFileCount, QString* error) {
+  if (!options.png) {
+    if (options.dpiGiven || options.asPrintedGiven) {
+      *error = QStringLiteral("--dpi と --as-printed は画像に書き出すとき (--format png) だけ使えます。");
+      return false;
+    }
+    return true;
+  }
+  if (options.printer || options.each || dataFileCount > 1 || options.outputPath == QLatin1String("-")) {
+    *error = QStringLiteral("--format png で書き出せるのはデータファイル一つだけで、-o にはファイル名を"
+                            "指定します（--printer, --each, 標準出力には使えません）。");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString* error) {
@@ -146,20 +172,14 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
     };
     if (arg == QStringLiteral("-h") || arg == QStringLiteral("--help")) {
       options.help = true;
-    } else if (arg == QStringLiteral("--practice-squares")) {
-      options.request.practiceSquares = true;
     } else if (arg == QStringLiteral("--version")) {
       options.version = true;
-    } else if (arg == QStringLiteral("--guide-lines")) {
-      options.request.guideLines = true;
-    } else if (arg == QStringLiteral("--models")) {
-      options.request.models = true;
-    } else if (arg == QStringLiteral("--filled-answers")) {
-      options.request.filledAnswers = true;
-    } else if (arg == QStringLiteral("--box-numbers")) {
-      options.request.boxNumbers = true;
-    } else if (arg == QStringLiteral("--shuffle")) {
-      options.shuffle = true;
+    } else if (arg.startsWith(QLatin1String("--")) && sheetFlagNames().contains(arg.mid(2))) {
+      if (!applySheetOption(arg.mid(2), {}, &options, error)) return std::nullopt;
+    } else if (arg.startsWith(QLatin1String("--")) && sheetValueOptionNames().contains(arg.mid(2))) {
+      const std::optional<QString> v = takeValue();
+      if (!v) return fail(optionNeedsValueMessage(arg));
+      if (!applySheetOption(arg.mid(2), *v, &options, error)) return std::nullopt;
     } else if (arg == QStringLiteral("--printer")) {
       takePrinterOption(arguments, &i, hasInlineValue ? std::optional<QString>(value) : std::nullopt, &options);
     } else if (arg == QStringLiteral("--each")) {
@@ -168,33 +188,22 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       options.force = true;
     } else if (arg == QStringLiteral("--strict")) {
       options.strict = true;
-    } else if (arg == QStringLiteral("--template") || arg == QStringLiteral("--paper") ||
-               arg == QStringLiteral("--answers") || arg == QStringLiteral("--font") ||
-               arg == QStringLiteral("--copies") || arg == QStringLiteral("--orientation") ||
-               arg == QStringLiteral("--seed") ||
+    } else if (arg == QStringLiteral("--as-printed")) {
+      options.asPrinted = options.asPrintedGiven = true;
+    } else if (arg == QStringLiteral("--copies") || arg == QStringLiteral("--orientation") ||
+               arg == QStringLiteral("--format") ||
+               arg == QStringLiteral("--dpi") ||
                arg == QStringLiteral("-o") || arg == QStringLiteral("--output")) {
       const std::optional<QString> v = takeValue();
       if (!v) return fail(optionNeedsValueMessage(arg));
-      if (arg == QStringLiteral("--template")) {
-        if (!parseInt(*v, 0, templateCount() - 1, &options.request.templateIndex))
-          return fail(optionValueMessage(arg, *v, QStringLiteral("0 から %1 の数").arg(templateCount() - 1)));
-      } else if (arg == QStringLiteral("--paper")) {
-        const std::optional<Paper> paper = paperFromName(*v);
-        if (!paper) return fail(optionValueMessage(arg, *v, QStringLiteral("A4, A5, B5, B6")));
-        options.request.paper = *paper;
-      } else if (arg == QStringLiteral("--answers")) {
-        if (*v == QStringLiteral("none")) options.request.answers = AnswerOption::None;
-        else if (*v == QStringLiteral("print")) options.request.answers = AnswerOption::Print;
-        else if (*v == QStringLiteral("reading-test")) options.request.answers = AnswerOption::ReadingTest;
-        else if (*v == QStringLiteral("read-write")) options.request.answers = AnswerOption::ReadWrite;
-        else return fail(optionValueMessage(arg, *v, QStringLiteral("none, print, reading-test, read-write")));
-      } else if (arg == QStringLiteral("--seed")) {
-        bool ok = false;
-        const qulonglong seed = v->toULongLong(&ok);
-        if (!ok) return fail(optionValueMessage(arg, *v, QStringLiteral("0 以上の整数")));
-        options.seed = seed;
-      } else if (arg == QStringLiteral("--font")) {
-        options.fontName = *v;
+      if (arg == QStringLiteral("--format")) {
+        if (*v == QStringLiteral("pdf")) options.png = false;
+        else if (*v == QStringLiteral("png")) options.png = true;
+        else return fail(optionValueMessage(arg, *v, QStringLiteral("pdf, png")));
+      } else if (arg == QStringLiteral("--dpi")) {
+        if (!parseInt(*v, kMinPngDpi, kMaxPngDpi, &options.dpi))
+          return fail(optionValueMessage(arg, *v, QStringLiteral("%1 から %2 の数").arg(kMinPngDpi).arg(kMaxPngDpi)));
+        options.dpiGiven = true;
       } else if (arg == QStringLiteral("--copies")) {
         if (!parseInt(*v, 1, 32767, &options.request.copies))
           return fail(optionValueMessage(arg, *v, QStringLiteral("1 から 32767 の数")));
@@ -217,6 +226,7 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
   settlePrinterQueue(&options, &positional);
   if (positional.isEmpty()) return fail(dataFileCountMessage(0));
   if (!checkPrinterOptions(options, error)) return std::nullopt;
+  if (!checkImageOptions(options, int(positional.size()), error)) return std::nullopt;
   if (options.printer && (positional.size() > 1 || options.each))
     return fail(QStringLiteral("--printer で印刷できるのはデータファイル一つだけです。"));
   if (options.outputPath.isEmpty() && !options.printer) return fail(outputMissingMessage());

@@ -23,21 +23,7 @@ bool runFileJob(const CliOptions& options, const QString& dataFile, std::mt19937
                 QStringList* warnings, QString* error) {
   Exercise exercise;
   if (!loadExercise(dataFile, &exercise, warnings, error)) return false;
-  if (options.shuffle) {
-    if (exercise.lineCount() < kLinesPerSheet) {
-      *error = shuffleNeedsLinesMessage(dataFile, exercise.lineCount());
-      return false;
-    }
-    exercise = exercise.withLines(reorderedLines(exercise.encodedLines(), randomQuestionOrder(rng)));
-  }
-
-  PrintRequest request = options.request;
-  if (!options.fontName.isEmpty()) {
-    // What the font command does: the printer and the dialog hold the same name.
-    request.printerFont.name = options.fontName;
-    request.chosenFontName = options.fontName;
-  }
-  ComposedSheets sheets = composeSheets(exercise, request);
+  ComposedSheets sheets = composeWithOptions(exercise, options, rng, displayFileName(dataFile));
   if (!sheets.ok) {
     *error = sheets.message;
     return false;

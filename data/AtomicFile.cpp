@@ -31,7 +31,23 @@ QString cannotWriteMessage(const QString& path, const QString& reason) {
   return QStringLiteral("「%1」に書き込めません（%2）。").arg(path, reason);
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+namespace {
+
+// Puts the finished temporary file at path without replacing what may be
+// there: RENAME_NOREPLACE, or where the file system does not know it (some
+// network shares) a hard link, which fails the same way when the name is taken.
+int renameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
+  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+  if (::link(from.constData(), to.constData()) != 0) return errno;
+  ::unlink(from.constData());
+  return 0;
+}
+
+enum class Existing { Replace, Keep };
+
+bool writeAtomically(const QString& path, const QByteArray& bytes, Existing existingFile, bool* taken,
+                     QString* error) {
   const QFileInfo target(path);
   // Made with mkstemp on the name's own bytes: QTemporaryFile would pass the
   // folder through QFile::encodeName, which loses bytes that are not UTF-8.
@@ -75,11 +91,43 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     return false;
   }
   temp.fd = -1;
+  if (existingFile == Existing::Keep) {
+    if (const int e = renameWithoutReplacing(tempName, encodeFileName(path)); e != 0) {
+      if (taken) *taken = e == EEXIST;
+      if (error) *error = e == EEXIST ? QStringLiteral("「%1」はもうあります。別の名前にして下さい。").arg(displayFileName(path))
+                                      : cannotWrite(path, systemError(e));
+      return false;
+    }
+    temp.keep = true;
+    return true;
+  }
   if (::rename(tempName.constData(), encodeFileName(path).constData()) != 0) {
     if (error) *error = cannotWrite(path, systemError(errno));
     return false;
   }
   temp.keep = true;
+  return true;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+  return writeAtomically(path, bytes, Existing::Replace, nullptr, error);
+}
+
+bool createFileAtomically(const QString& path, const QByteArray& bytes, bool* taken, QString* error) {
+  if (taken) *taken = false;
+  return writeAtomically(path, bytes, Existing::Keep, taken, error);
+}
+
+bool moveWithoutReplacing(const QString& from, const QString& to, bool* taken, QString* error) {
+  if (taken) *taken = false;
+  if (const int e = renameWithoutReplacing(encodeFileName(from), encodeFileName(to)); e != 0) {
+    if (taken) *taken = e == EEXIST;
+    if (error) *error = e == EEXIST ? QStringLiteral("「%1」はもうあります。").arg(displayFileName(to))
+                                    : cannotWrite(to, systemError(e));
+    return false;
+  }
   return true;
 }
 

@@ -13,6 +13,15 @@ namespace quillet {
 // is unchanged, no temporary file is left, and *error says why.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
+// The same for a file that must be new: the whole file appears at path in
+// one step and never replaces a file there, even one made a moment before by
+// another program. When the name is taken, *taken is true and *error says so.
+bool createFileAtomically(const QString& path, const QByteArray& bytes, bool* taken, QString* error);
+
+// Renames a file within its file system, never over an existing file (*taken
+// then true). A symbolic link is moved itself.
+bool moveWithoutReplacing(const QString& from, const QString& to, bool* taken, QString* error);
+
 // The message of every failed write: "「path」に書き込めません（reason）。"
 QString cannotWriteMessage(const QString& path, const QString& reason);
 

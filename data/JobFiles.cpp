@@ -234,7 +234,7 @@ bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
                         .arg(displayFileName(file.path)));
       if (!S_ISREG(info.st_mode)) planned.method = WriteMethod::Direct;
     }
-    if (const QString refusal = outputRefusal(file.path, planned.target, nonPdf_, nonPdfAdvice_); !refusal.isEmpty())
+    if (const QString refusal = outputRefusal(file.path, planned.target, nonPdf_, nonPdfAdvice_, kind_); !refusal.isEmpty())
       return fail(refusal);
     plan.push_back(planned);
   }

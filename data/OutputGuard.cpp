@@ -3,6 +3,8 @@
 #include "data/FileNameBytes.h"
 #include "data/FilePaths.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,14 +16,17 @@ bool isWorkingCopyName(QByteArrayView path) {
   return name.compare(QByteArrayView(kWorkingCopyName), Qt::CaseInsensitive) == 0;
 }
 
-bool holdsPdfOrNothing(const QByteArray& path) {
-  static constexpr char kPdfStart[] = "%PDF-";
-  constexpr qsizetype kStartLength = sizeof kPdfStart - 1;
+namespace {
+
+// True when the regular file at path is empty or starts with `expected`.
+bool startsWithOrEmpty(const QByteArray& path, QByteArrayView expected) {
+  constexpr qsizetype kLongestStart = 8;
+  const qsizetype kStartLength = std::min(expected.size(), kLongestStart);
   // Non-blocking: the path was a regular file when looked at, but need not
   // be one by now, and a pipe must not stall the job.
   const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return false;
-  char start[kStartLength] = {};
+  char start[kLongestStart] = {};
   qsizetype got = 0;
   struct stat info {};
   const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
@@ -33,11 +38,19 @@ bool holdsPdfOrNothing(const QByteArray& path) {
   ::close(fd);
   if (!regular) return false;
   if (got == 0 && info.st_size == 0) return true;
-  return got == kStartLength && QByteArrayView(start, kStartLength) == QByteArrayView(kPdfStart);
+  return got == kStartLength && QByteArrayView(start, kStartLength) == expected;
+}
+
+}  // namespace
+
+bool holdsPdfOrNothing(const QByteArray& path) { return startsWithOrEmpty(path, "%PDF-"); }
+
+bool holdsPngOrNothing(const QByteArray& path) {
+  return startsWithOrEmpty(path, QByteArrayView("\x89PNG\r\n\x1a\n", 8));
 }
 
 QString outputRefusal(const QString& shownPath, const QByteArray& target, NonPdfFiles nonPdf,
-                      const QString& advice) {
+                      const QString& advice, OutputKind kind) {
   const QString shown = displayFileName(shownPath);
   if (isWorkingCopyName(encodeFileName(shownPath)) || isWorkingCopyName(target))
     return QStringLiteral("「%1」はウィンドウの作業用ファイル（%2）の名前です。PDF をここに書くと、"
@@ -47,6 +60,12 @@ QString outputRefusal(const QString& shownPath, const QByteArray& target, NonPdf
   if (nonPdf == NonPdfFiles::Replace) return {};
   struct stat info {};
   if (::stat(target.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  if (kind == OutputKind::Png) {
+    if (holdsPngOrNothing(target)) return {};
+    return QStringLiteral("「%1」は PNG 画像ではないファイルです。上書きすると元に戻せないため、"
+                          "何も書き込んでいません。別のファイル名を指定して下さい。%2")
+        .arg(shown, advice);
+  }
   if (holdsPdfOrNothing(target)) return {};
   return QStringLiteral("「%1」は PDF ではないファイルです（漢字データなど、別の中身があります）。"
                         "上書きすると元に戻せないため、何も書き込んでいません。別のファイル名を指定して下さい。%2")
