@@ -40,6 +40,8 @@ set(page_tests
   SavesAnEditKeepingTheEncoding_utf8
   TheSecondOfTwoSavesIsTold
   LogsInOnlyWithThePassword
+  SavesThePagesAsImages
+  MakesASetThenTrashesAndRestoresIt
   EveryControlOnScreen_Chromebook
   EveryControlOnScreen_iPadLandscape
   EveryControlOnScreen_iPadPortrait)

@@ -162,6 +162,61 @@ test('LogsInOnlyWithThePassword', { timeout }, async () => {
   });
 });
 
+test('SavesThePagesAsImages', { timeout }, async () => {
+  await withServerAndBrowser({ sets: exampleSets() }, async ({ server, browser }) => {
+    const page = await openPage(browser, server.url);
+    await openSet(page, 'grade3-kanji.dat');
+    // Template 0 with its answers is two documents: the sheet and its answer copy.
+    await page.check('input[name="answers"][value="print"]');
+    await page.click('#save-png');
+    await page.waitForSelector('#png-dialog[open]');
+    const buttons = page.locator('#png-list button');
+    assert.equal(await buttons.count(), 2);
+    const [download] = await Promise.all([page.waitForEvent('download'), buttons.nth(1).click()]);
+    assert.equal(download.suggestedFilename(), 'grade3-kanji-p2.png');
+    const file = path.join(temporaryFolder('png'), 'page.png');
+    await download.saveAs(file);
+    assert.deepEqual([...fs.readFileSync(file).subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  });
+});
+
+// A set made from chosen kanji is created under the teacher's name and
+// opened; sent to the trash it leaves the folder, and comes back from there.
+test('MakesASetThenTrashesAndRestoresIt', { timeout }, async () => {
+  const sets = exampleSets();
+  await withServerAndBrowser({ sets }, async ({ server, browser }) => {
+    const page = await openPage(browser, server.url);
+    page.on('dialog', (question) => question.accept());
+    await page.click('#make');
+    await page.selectOption('#make-grade', '3');
+    await page.fill('#make-kanji', '駅橋旅');
+    await page.fill('#make-name', '駅と橋.dat');
+    await page.click('#make-draw');
+    await page.waitForFunction(() => document.querySelector('#make-preview').textContent !== '' ||
+      document.querySelector('#make-notes').textContent !== '');
+    assert.match(await page.textContent('#make-preview'), /問10/, await page.textContent('#make-notes'));
+    await page.click('#make-create');
+    await page.waitForSelector('#editor-heading:text-is("駅と橋.dat")');
+    assert.ok(fs.existsSync(path.join(sets, '駅と橋.dat')));
+    // A second set of the same name is refused, and the dialog says why.
+    await page.click('#make');
+    await page.fill('#make-kanji', '駅');
+    await page.fill('#make-name', '駅と橋.dat');
+    await page.click('#make-create');
+    await page.waitForFunction(() => document.querySelector('#make-notes').textContent !== '');
+    assert.ok(await page.isVisible('#make-dialog[open]'));
+    await page.keyboard.press('Escape');
+
+    await page.click('#delete');
+    await page.waitForSelector('button.set[data-name="駅と橋.dat"]', { state: 'detached' });
+    assert.ok(!fs.existsSync(path.join(sets, '駅と橋.dat')));
+    await page.click('#trash');
+    await page.click('#trash-list button[aria-label="「駅と橋.dat」を元に戻す"]');
+    await page.waitForSelector('button.set[data-name="駅と橋.dat"]');
+    assert.ok(fs.existsSync(path.join(sets, '駅と橋.dat')));
+  });
+});
+
 // Every control that can be seen can be brought into view whole, and the
 // page itself never scrolls sideways or down (the panels scroll inside it).
 async function controlsOffScreen(page, scope) {
