@@ -232,6 +232,11 @@ async function controlsOffScreen(page, scope) {
       target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
       const box = target.getBoundingClientRect();
       const name = control.id || control.name || control.textContent.trim() || control.outerHTML.slice(0, 60);
+      // Only a panel may scroll to show a control, never the page itself.
+      if (root.scrollLeft !== 0 || root.scrollTop !== 0) {
+        problems.push(`${name} needs the page scrolled to ${root.scrollLeft},${root.scrollTop}`);
+        root.scrollTo(0, 0);
+      }
       if (box.left < 0 || box.top < 0 || box.right > innerWidth + 0.5 || box.bottom > innerHeight + 0.5)
         problems.push(`${name} at ${Math.round(box.left)},${Math.round(box.top)}–${Math.round(box.right)},${Math.round(box.bottom)}`);
       if (box.height < 40) problems.push(`${name} is ${Math.round(box.height)} px high`);
