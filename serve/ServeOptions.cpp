@@ -49,7 +49,7 @@ bool parseListen(const QString& value, ServeOptions* options) {
   if (colon <= 0) return false;
   bool ok = false;
   const int port = value.mid(colon + 1).toInt(&ok);
-  if (!ok || port < 1 || port > 65535) return false;
+  if (!ok || port < 0 || port > 65535) return false;  // 0: any free port, said at the start
   QString host = value.left(colon);
   if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']'))) host = host.mid(1, host.size() - 2);
   options->host = host;
