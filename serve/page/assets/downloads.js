@@ -1,6 +1,7 @@
 // What leaves the page as files: the job's PDF saved or opened in a new tab
 // for the browser's own printing, and its pages saved as PNG images.
 import { send } from './api.js';
+import { pngPages } from './sheetPages.js';
 
 const imageDpi = 150;
 
@@ -39,13 +40,7 @@ export async function openPdfForPrinting(job) {
 // One link per page, each saving one PNG: a browser refuses, or asks about,
 // several downloads started by one tap.
 export async function listPngPages(job, baseName, list) {
-  const first = await send('POST', '/api/sheets', { ...job, format: 'png', dpi: imageDpi, page: 1 });
-  const pageCount = Number(first.headers.get('X-Quillet-Pages') || 1);
-  const blobs = [await first.blob()];
-  for (let page = 2; page <= pageCount; ++page) {
-    const response = await send('POST', '/api/sheets', { ...job, format: 'png', dpi: imageDpi, page });
-    blobs.push(await response.blob());
-  }
+  const { blobs } = await pngPages(job, imageDpi);
   list.replaceChildren(...blobs.map((blob, i) => {
     const item = document.createElement('li');
     const button = document.createElement('button');

@@ -2,7 +2,8 @@
 // again a moment after the teacher stops typing, and the findings about the
 // sheets listed above the pages. An answer that comes after a newer request
 // was sent is dropped, so the pages always show the latest text.
-import { request, send } from './api.js';
+import { request } from './api.js';
+import { pngPages } from './sheetPages.js';
 
 const previewDpi = 96;
 const quietMilliseconds = 400;
@@ -37,15 +38,9 @@ export class Preview {
     const generation = ++this.generation;
     this.container.setAttribute('aria-busy', 'true');
     try {
-      const first = await send('POST', '/api/sheets', { ...job, format: 'png', dpi: previewDpi, page: 1 });
-      const pageCount = Number(first.headers.get('X-Quillet-Pages') || 1);
-      const blobs = [await first.blob()];
-      for (let page = 2; page <= pageCount; ++page) {
-        const response = await send('POST', '/api/sheets', { ...job, format: 'png', dpi: previewDpi, page });
-        blobs.push(await response.blob());
-        if (generation !== this.generation) return;
-      }
-      const findings = Number(first.headers.get('X-Quillet-Findings') || 0);
+      const pages = await pngPages(job, previewDpi, () => generation === this.generation);
+      if (!pages) return;
+      const { blobs, findings } = pages;
       const listed = findings > 0 ? await request('POST', '/api/sheets', { ...job, findings: true }) : { findings: [] };
       if (generation !== this.generation) return;
       this.replacePages(blobs);
