@@ -40,6 +40,7 @@ set(page_tests
   SavesAnEditKeepingTheEncoding_utf8
   TheSecondOfTwoSavesIsTold
   LogsInOnlyWithThePassword
+  WorksFromTheKeyboard
   SavesThePagesAsImages
   MakesASetThenTrashesAndRestoresIt
   EveryControlOnScreen_Chromebook

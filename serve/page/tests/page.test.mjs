@@ -162,6 +162,30 @@ test('LogsInOnlyWithThePassword', { timeout }, async () => {
   });
 });
 
+// Tab to a set, Enter opens it, Tab on to a question, type, Ctrl+S saves.
+test('WorksFromTheKeyboard', { timeout }, async () => {
+  const sets = exampleSets();
+  await withServerAndBrowser({ sets }, async ({ server, browser }) => {
+    const page = await openPage(browser, server.url);
+    const tabUntil = async (matches) => {
+      for (let presses = 0; presses < 80; ++presses) {
+        if (await page.evaluate(matches)) return;
+        await page.keyboard.press('Tab');
+      }
+      assert.fail('Tab never reached the control');
+    };
+    await tabUntil(() => document.activeElement.dataset.name === 'grade3-kanji.dat');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#editor-heading:text-is("grade3-kanji.dat")');
+    await tabUntil(() => document.activeElement.id === 'line-3');
+    await page.keyboard.press('End');
+    await page.keyboard.type('よ');
+    await page.keyboard.press('Control+s');
+    await page.waitForFunction(() => /保存しました/.test(document.querySelector('#status').textContent));
+    assert.equal(linesOf(savedText(sets, 'grade3-kanji.dat', 'cp932'))[3], '［＃傍線］駅［＃傍線終わり］の前で待つ。よ');
+  });
+});
+
 test('SavesThePagesAsImages', { timeout }, async () => {
   await withServerAndBrowser({ sets: exampleSets() }, async ({ server, browser }) => {
     const page = await openPage(browser, server.url);
