@@ -23,8 +23,16 @@ export const patience = 60_000;
 const chromiumFlags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
+// Every folder a test makes goes when the test program ends, whatever its outcome.
+const madeFolders = [];
+process.on('exit', () => {
+  for (const folder of madeFolders) fs.rmSync(folder, { recursive: true, force: true });
+});
+
 export function temporaryFolder(prefix) {
-  return fs.mkdtempSync(path.join(os.tmpdir(), `quillet-page-${prefix}-`));
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), `quillet-page-${prefix}-`));
+  madeFolders.push(folder);
+  return folder;
 }
 
 // A folder with the example sets (CP932, CRLF) and one set in UTF-8.
@@ -125,7 +133,6 @@ export async function startBrowser({ viewport = { width: 1366, height: 768 }, to
     newPage,
     async close() {
       await context.close();
-      fs.rmSync(profile, { recursive: true, force: true });
     },
   };
 }
