@@ -87,6 +87,10 @@ test('SavesThePdfWithTheSetsTitle', { timeout }, async () => {
     // Vertical text comes out a glyph a line; the title reads on once the breaks are gone.
     const text = execFileSync('pdftotext', ['-raw', file, '-'], { encoding: 'utf8' }).replace(/\s+/g, '');
     assert.match(text, /漢字テスト（５）/);
+    // 印刷 opens the same PDF in a tab of its own, for the browser's printing.
+    const [tab] = await Promise.all([browser.context.waitForEvent('page'), page.click('#print')]);
+    await tab.waitForURL(/^blob:/);
+    assert.ok(tab.url().startsWith(`blob:${server.url}`), tab.url());
   });
 });
 
