@@ -3,6 +3,8 @@
 // marks are drawn on a copy of the text laid exactly under each field (a
 // text field cannot colour part of its own text).
 
+const maxLineLength = 1000;
+
 // What a line of a set is called, as the window's editor names it.
 export function lineLabel(index) {
   if (index === 0) return 'タイトル';
@@ -43,6 +45,8 @@ export class SetFields {
       input.lang = 'ja';
       input.value = line;
       input.spellcheck = false;
+      // The server takes no line longer than this.
+      input.maxLength = maxLineLength;
       input.addEventListener('input', () => {
         this.drawMarks(index, []);
         this.onEdit();
