@@ -84,14 +84,6 @@ QString cliVersion() {
 
 namespace {
 
-bool parseInt(const QString& text, int low, int high, int* value) {
-  bool ok = false;
-  const int v = text.toInt(&ok);
-  if (!ok || v < low || v > high) return false;
-  *value = v;
-  return true;
-}
-
 // "--printer" takes the queue inline (--printer=QUEUE) or as the next
 // argument unless that is an option. Moves *at past what it took.
 void takePrinterOption(const QStringList& arguments, int* at, const std::optional<QString>& inlineValue,
@@ -201,11 +193,11 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
         else if (*v == QStringLiteral("png")) options.png = true;
         else return fail(optionValueMessage(arg, *v, QStringLiteral("pdf, png")));
       } else if (arg == QStringLiteral("--dpi")) {
-        if (!parseInt(*v, kMinPngDpi, kMaxPngDpi, &options.dpi))
+        if (!parseIntInRange(*v, kMinPngDpi, kMaxPngDpi, &options.dpi))
           return fail(optionValueMessage(arg, *v, QStringLiteral("%1 から %2 の数").arg(kMinPngDpi).arg(kMaxPngDpi)));
         options.dpiGiven = true;
       } else if (arg == QStringLiteral("--copies")) {
-        if (!parseInt(*v, 1, 32767, &options.request.copies))
+        if (!parseIntInRange(*v, 1, 32767, &options.request.copies))
           return fail(optionValueMessage(arg, *v, QStringLiteral("1 から 32767 の数")));
         options.copiesGiven = true;
       } else if (arg == QStringLiteral("--orientation")) {

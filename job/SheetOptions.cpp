@@ -4,17 +4,13 @@
 #include "job/TemplateCatalogue.h"
 
 namespace quillet {
-namespace {
-
-bool parseInt(const QString& text, int low, int high, int* value) {
+bool parseIntInRange(const QString& text, int low, int high, int* value) {
   bool ok = false;
   const int v = text.toInt(&ok);
   if (!ok || v < low || v > high) return false;
   *value = v;
   return true;
 }
-
-}  // namespace
 
 const QStringList& sheetFlagNames() {
   static const QStringList names = {QStringLiteral("practice-squares"), QStringLiteral("guide-lines"),
@@ -48,7 +44,7 @@ bool applySheetOption(const QString& name, const QString& value, SheetOptions* o
   else if (name == QLatin1String("box-numbers")) request.boxNumbers = true;
   else if (name == QLatin1String("shuffle")) options->shuffle = true;
   else if (name == QLatin1String("template")) {
-    if (!parseInt(value, 0, templateCount() - 1, &request.templateIndex))
+    if (!parseIntInRange(value, 0, templateCount() - 1, &request.templateIndex))
       return refuse(QStringLiteral("0 から %1 の数").arg(templateCount() - 1));
   } else if (name == QLatin1String("paper")) {
     const std::optional<Paper> paper = paperFromName(value);

@@ -34,6 +34,9 @@ const QStringList& sheetValueOptionNames();
 // not take or a name that is not one of the above.
 bool applySheetOption(const QString& name, const QString& value, SheetOptions* options, QString* error);
 
+// The whole number text stands for when it lies in [low, high]; false otherwise.
+bool parseIntInRange(const QString& text, int low, int high, int* value);
+
 // "オプション --template に「12」は指定できません。指定できる値: …"
 QString optionValueMessage(const QString& option, const QString& value, const QString& allowed);
 

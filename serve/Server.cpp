@@ -300,6 +300,9 @@ QuilletServer::QuilletServer(const ServerSettings& settings) : impl_(std::make_u
   s.set_keep_alive_timeout(5);
   s.set_keep_alive_max_count(1000);
   s.set_payload_max_length(kMaxBodyBytes);
+  // An answer goes out as headers, then body: without this, Nagle's rule holds
+  // the body back until the client's delayed acknowledgement, 40 ms a request.
+  s.set_tcp_nodelay(true);
   impl_->routes();
 }
 

@@ -23,14 +23,12 @@ TEST(QuilletPng, WritesEveryPageOfTheJobInOrderTurnedAsRead) {
   const ProgramRun run = runQuilletPrint(
       {"--format", "png", "--dpi", "40", "--answers", "print", "--practice-squares", "-o", out, kSet});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  const QStringList files = QDir(dir.path()).entryList(QDir::Files);
   const ProgramRun pdf = runQuilletPrint({"--answers", "print", "--practice-squares", "-o", dir.filePath("s.pdf"), kSet});
   ASSERT_EQ(pdf.exitCode, 0);
   const int pages = pdfPageCount(dir.filePath("s.pdf")) + pdfPageCount(dir.filePath("s-2.pdf"));
-  QStringList expected;
+  QStringList expected{"s-2.pdf", "s.pdf"};
   for (int n = 1; n <= pages; ++n) expected << QStringLiteral("sheet-p%1.png").arg(n);
-  expected << "s-2.pdf" << "s.pdf";
-  EXPECT_EQ(files, expected);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), expected);
   EXPECT_EQ(run.out.trimmed().split(QLatin1Char('\n')).size(), pages);
 
   const QImage first(dir.filePath(QStringLiteral("sheet-p1.png")));
