@@ -5,10 +5,10 @@
 #include "data/Exercise.h"
 #include "data/FileNameBytes.h"
 #include "data/FilePaths.h"
+#include "data/GradeTable.h"
 #include "data/JobLock.h"
 #include "data/SetOutput.h"
 #include "serve/SetNames.h"
-#include "sets/GradeCheck.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -6,6 +6,8 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -52,6 +54,38 @@ TEST(QuilletPng, AnExistingFileThatIsNotAPngStopsTheJobBeforeAnyPageIsWritten) {
   EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("sheet-p2.png"))).startsWith("\x89PNG"));
 }
 
+TEST(QuilletPng, AnEarlierPageIsReplacedButACutShortOneOrALinkOnlyWithForce) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("sheet.png"));
+  const QString page = dir.filePath(QStringLiteral("sheet-p1.png"));
+  const QStringList job{"--format", "png", "--dpi", "40", "-o", out, kSet};
+  ASSERT_EQ(runQuilletPrint(job).exitCode, 0);
+  const QByteArray whole = readAll(page);
+  // A whole page of an earlier job is replaced.
+  writeAll(page, whole);
+  ASSERT_EQ(runQuilletPrint(job).exitCode, 0) << "a whole PNG is an earlier output";
+
+  // A page cut short (a failed copy, a full disk) starts as a PNG but is none.
+  const QByteArray cutShort = whole.left(whole.size() / 2);
+  writeAll(page, cutShort);
+  const ProgramRun refused = runQuilletPrint(job);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.err.contains(QStringLiteral("sheet-p1.png"))) << refused.err.toStdString();
+  EXPECT_EQ(readAll(page), cutShort);
+
+  // A link is never written through, even to a whole PNG.
+  const QString other = dir.filePath(QStringLiteral("other.png"));
+  writeAll(other, whole);
+  ASSERT_TRUE(QFile::remove(page));
+  ASSERT_TRUE(QFile::link(other, page));
+  EXPECT_EQ(runQuilletPrint(job).exitCode, 1);
+  EXPECT_TRUE(QFileInfo(page).isSymLink());
+  // --force replaces the link itself, and what it led to stays.
+  EXPECT_EQ(runQuilletPrint(QStringList{"--force"} + job).exitCode, 0);
+  EXPECT_FALSE(QFileInfo(page).isSymLink());
+  EXPECT_EQ(readAll(other), whole);
+}
+
 TEST(QuilletPng, ImageOptionsAreRefusedWhereTheyMeanNothing) {
   QTemporaryDir dir;
   for (const QStringList& arguments :
@@ -60,7 +94,8 @@ TEST(QuilletPng, ImageOptionsAreRefusedWhereTheyMeanNothing) {
         QStringList{"--format", "png", "--dpi", "2000", "-o", dir.filePath("a.png"), kSet},
         QStringList{"--format", "png", "-o", "-", kSet},
         QStringList{"--format", "png", "-o", dir.filePath("a.png"), kSet, kSet},
-        QStringList{"--format", "gif", "-o", dir.filePath("a.gif"), kSet}}) {
+        QStringList{"--format", "gif", "-o", dir.filePath("a.gif"), kSet},
+        QStringList{"--term-test", "--format", "png", "-o", dir.filePath("a.png"), kSet, kSet}}) {
     SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
     const ProgramRun run = runQuilletPrint(arguments);
     EXPECT_EQ(run.exitCode, 1);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 
 #include <unistd.h>
@@ -73,6 +74,15 @@ TEST_F(ServeSets, CreatesANewSetAndNeverOverAnExistingFile) {
       post("/api/sets", withLines({{QStringLiteral("name"), QStringLiteral("grade1-kanji.dat")}}, lines));
   EXPECT_EQ(again->status, 409);
   EXPECT_EQ(readAll(setPath(QStringLiteral("grade1-kanji.dat"))), before);
+
+  // A link under the name is taken too: nothing is written through it.
+  const QString outside = dir.filePath(QStringLiteral("outside.dat"));
+  ASSERT_TRUE(QFile::link(outside, setPath(QStringLiteral("link.dat"))));
+  const httplib::Result overLink =
+      post("/api/sets", withLines({{QStringLiteral("name"), QStringLiteral("link.dat")}}, lines));
+  EXPECT_EQ(overLink->status, 409);
+  EXPECT_FALSE(QFile::exists(outside));
+  EXPECT_TRUE(QFileInfo(setPath(QStringLiteral("link.dat"))).isSymLink());
 }
 
 TEST_F(ServeSets, RefusesNamesThatAreNotPlainBaseNames) {
