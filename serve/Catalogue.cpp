@@ -13,7 +13,7 @@ QJsonObject catalogueJson() {
   for (const TemplateEntry& entry : templateCatalogue())
     templates.append(QJsonObject{{QStringLiteral("number"), entry.number}, {QStringLiteral("name"), entry.displayName()}});
   QJsonArray papers;
-  for (Paper paper : {Paper::A4, Paper::A5, Paper::B5, Paper::B6}) papers.append(paperName(paper));
+  for (Paper paper : kEveryPaper) papers.append(paperName(paper));
   // The window's captions, without their keyboard accelerators.
   const QJsonObject answerLabels{{QStringLiteral("none"), QStringLiteral("印刷しない")},
                                  {QStringLiteral("print"), QStringLiteral("印刷する")},

@@ -106,7 +106,7 @@ TEST_F(ServeSheets, OptionValuesAreRefusedAsTheCommandLineRefusesThem) {
     QJsonObject options;
     QStringList arguments;
   };
-  for (const Case& c : {Case{{{"template", 12}}, {"--template", "12"}}, Case{{{"paper", "A3"}}, {"--paper", "A3"}},
+  for (const Case& c : {Case{{{"template", 12}}, {"--template", "12"}}, Case{{{"paper", "A2"}}, {"--paper", "A2"}},
                         Case{{{"answers", "all"}}, {"--answers", "all"}}}) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
     const httplib::Result refused = post("/api/sheets", withLines(c.options, lines));
@@ -126,7 +126,10 @@ TEST_F(ServeSheets, TheCatalogueNamesTheTemplatesAsTheCatalogueDoes) {
   for (const QJsonValue& entry : catalogue.value(QStringLiteral("templates")).toArray())
     names << entry.toObject().value(QStringLiteral("name")).toString();
   EXPECT_EQ(names, templateNames());
-  EXPECT_EQ(catalogue.value(QStringLiteral("papers")).toArray().size(), 4);
+  // Every paper quillet-print takes, B4 and A3 included, by the same names.
+  QStringList papers;
+  for (const QJsonValue& paper : catalogue.value(QStringLiteral("papers")).toArray()) papers << paper.toString();
+  EXPECT_EQ(papers, (QStringList{"A4", "A5", "B5", "B6", "B4", "A3"}));
   EXPECT_EQ(catalogue.value(QStringLiteral("answers")).toArray().first().toString(), QStringLiteral("none"));
 }
 
