@@ -10,11 +10,6 @@ QString optionNeedsValueMessage(const QString& option) {
   return QStringLiteral("オプション %1 には値が必要です。").arg(option);
 }
 
-QString optionValueMessage(const QString& option, const QString& value, const QString& allowed) {
-  return QStringLiteral("オプション %1 に「%2」は指定できません。指定できる値: %3")
-      .arg(option, value, allowed);
-}
-
 QString unknownOptionMessage(const QString& option) {
   return QStringLiteral("「%1」というオプションはありません。").arg(option);
 }
@@ -27,13 +22,6 @@ QString dataFileCountMessage(int given) {
 
 QString outputMissingMessage() {
   return QStringLiteral("出力する PDF ファイルを -o OUT.pdf で指定して下さい（標準出力には -o -）。");
-}
-
-QString shuffleNeedsLinesMessage(const QString& dataFile, int lineCount) {
-  return QStringLiteral("「%1」は%2行です。並べ替えるには%3行が必要です。")
-      .arg(displayFileName(dataFile))
-      .arg(lineCount)
-      .arg(kLinesPerSheet);
 }
 
 QString fontStandInWarning(const QString& fontName, const QStringList& installedFallbacks) {

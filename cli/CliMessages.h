@@ -3,19 +3,17 @@
 // allowed values, and the failures and warnings of a run, each naming the
 // file or option concerned.
 
+#include "job/SheetOptions.h"  // optionValueMessage, shuffleNeedsLinesMessage
+
 #include <QString>
 #include <QStringList>
 
 namespace quillet {
 
 QString optionNeedsValueMessage(const QString& option);
-QString optionValueMessage(const QString& option, const QString& value, const QString& allowed);
 QString unknownOptionMessage(const QString& option);
 QString dataFileCountMessage(int given);
 QString outputMissingMessage();
-
-// --shuffle on a file without its 23 lines.
-QString shuffleNeedsLinesMessage(const QString& dataFile, int lineCount);
 
 // --font NAME when NAME is not installed: which font prints instead (empty
 // when the font is installed).

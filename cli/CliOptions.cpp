@@ -5,6 +5,7 @@
 #include "data/TermTestPlan.h"
 #include "job/ComposeTermTest.h"
 #include "job/TemplateCatalogue.h"
+#include "print/PngOutput.h"
 
 #include "QuilletVersion.h"
 
@@ -59,6 +60,11 @@ QString cliUsage() {
       "  --force               PDF でない既存のファイルやリンクも出力で置き換える\n"
       "                        （データファイルと作業用ファイル quil.da1 は\n"
       "                        どのときも置き換えない）\n"
+      "  --format pdf|png      書き出す形式（既定 pdf）。png ではページごとに一つの\n"
+      "                        画像 出力-p1.png, 出力-p2.png… を書く（データファイル一つのみ）\n"
+      "  --dpi N               PNG の解像度 %2〜%3（既定 %4）\n"
+      "  --as-printed          PNG を用紙の向きのまま書く（既定では縦書きを\n"
+      "                        読む向きに右へ 90 度回す）\n"
       "  --strict              用紙に問題（枠に入りきらない文字など）があれば\n"
       "                        何も書かずに終了状態 1 で終わる\n"
       "\n"
@@ -88,7 +94,10 @@ QString cliUsage() {
       "例の問題集（学年ごとに一つ）は /usr/share/quillet/examples にあります\n"
       "（cmake --install では PREFIX/share/quillet/examples）。自分のフォルダに\n"
       "コピーして、書き換えて使えます。\n")
-      .arg(templateCount() - 1);
+      .arg(templateCount() - 1)
+      .arg(kMinPngDpi)
+      .arg(kMaxPngDpi)
+      .arg(kDefaultPngDpi);
 }
 
 QString cliVersion() {
@@ -96,14 +105,6 @@ QString cliVersion() {
 }
 
 namespace {
-
-bool parseInt(const QString& text, int low, int high, int* value) {
-  bool ok = false;
-  const int v = text.toInt(&ok);
-  if (!ok || v < low || v > high) return false;
-  *value = v;
-  return true;
-}
 
 // "--printer" takes the queue inline (--printer=QUEUE) or as the next
 // argument unless that is an option. Moves *at past what it took.
@@ -160,6 +161,27 @@ bool checkTermTestOptions(const CliOptions& options, QString* error) {
   return true;
 }
 
+// PNG pages and the options that only they take; false with the reason.
+bool checkImageOptions(const CliOptions& options, int dataFileCount, QString* error) {
+  if (!options.png) {
+    if (options.dpiGiven || options.asPrintedGiven) {
+      *error = QStringLiteral("--dpi と --as-printed は画像に書き出すとき (--format png) だけ使えます。");
+      return false;
+    }
+    return true;
+  }
+  if (options.termTest.on || !options.termTest.planPath.isEmpty()) {
+    *error = QStringLiteral("まとめテストは PDF に書き出します（--format png には使えません）。");
+    return false;
+  }
+  if (options.printer || options.each || dataFileCount > 1 || options.outputPath == QLatin1String("-")) {
+    *error = QStringLiteral("--format png で書き出せるのはデータファイル一つだけで、-o にはファイル名を"
+                            "指定します（--printer, --each, 標準出力には使えません）。");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString* error) {
@@ -185,20 +207,15 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
     };
     if (arg == QStringLiteral("-h") || arg == QStringLiteral("--help")) {
       options.help = true;
-    } else if (arg == QStringLiteral("--practice-squares")) {
-      options.request.practiceSquares = true;
     } else if (arg == QStringLiteral("--version")) {
       options.version = true;
-    } else if (arg == QStringLiteral("--guide-lines")) {
-      options.request.guideLines = true;
-    } else if (arg == QStringLiteral("--models")) {
-      options.request.models = true;
-    } else if (arg == QStringLiteral("--filled-answers")) {
-      options.request.filledAnswers = true;
-    } else if (arg == QStringLiteral("--box-numbers")) {
-      options.request.boxNumbers = true;
-    } else if (arg == QStringLiteral("--shuffle")) {
-      options.shuffle = true;
+    } else if (arg.startsWith(QLatin1String("--")) && sheetFlagNames().contains(arg.mid(2))) {
+      if (!applySheetOption(arg.mid(2), {}, &options, error)) return std::nullopt;
+    } else if (arg.startsWith(QLatin1String("--")) && sheetValueOptionNames().contains(arg.mid(2))) {
+      const std::optional<QString> v = takeValue();
+      if (!v) return fail(optionNeedsValueMessage(arg));
+      if (!applySheetOption(arg.mid(2), *v, &options, error)) return std::nullopt;
+      if (arg == QStringLiteral("--paper")) options.termTest.paperGiven = true;
     } else if (arg == QStringLiteral("--printer")) {
       takePrinterOption(arguments, &i, hasInlineValue ? std::optional<QString>(value) : std::nullopt, &options);
     } else if (arg == QStringLiteral("--each")) {
@@ -209,50 +226,38 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
       options.strict = true;
     } else if (arg == QStringLiteral("--term-test")) {
       options.termTest.on = true;
-    } else if (arg == QStringLiteral("--template") || arg == QStringLiteral("--paper") ||
-               arg == QStringLiteral("--answers") || arg == QStringLiteral("--font") ||
-               arg == QStringLiteral("--copies") || arg == QStringLiteral("--orientation") ||
-               arg == QStringLiteral("--seed") || arg == QStringLiteral("--title") ||
+    } else if (arg == QStringLiteral("--as-printed")) {
+      options.asPrinted = options.asPrintedGiven = true;
+    } else if (arg == QStringLiteral("--copies") || arg == QStringLiteral("--orientation") ||
+               arg == QStringLiteral("--format") ||
+               arg == QStringLiteral("--dpi") || arg == QStringLiteral("--title") ||
                arg == QStringLiteral("--variants") || arg == QStringLiteral("--pass") ||
                arg == QStringLiteral("--save-plan") ||
                arg == QStringLiteral("-o") || arg == QStringLiteral("--output")) {
       const std::optional<QString> v = takeValue();
       if (!v) return fail(optionNeedsValueMessage(arg));
-      if (arg == QStringLiteral("--template")) {
-        if (!parseInt(*v, 0, templateCount() - 1, &options.request.templateIndex))
-          return fail(optionValueMessage(arg, *v, QStringLiteral("0 から %1 の数").arg(templateCount() - 1)));
-      } else if (arg == QStringLiteral("--paper")) {
-        const std::optional<Paper> paper = paperFromName(*v);
-        if (!paper) return fail(optionValueMessage(arg, *v, QStringLiteral("A4, A5, B5, B6, B4, A3")));
-        options.request.paper = *paper;
-        options.termTest.paperGiven = true;
+      if (arg == QStringLiteral("--format")) {
+        if (*v == QStringLiteral("pdf")) options.png = false;
+        else if (*v == QStringLiteral("png")) options.png = true;
+        else return fail(optionValueMessage(arg, *v, QStringLiteral("pdf, png")));
+      } else if (arg == QStringLiteral("--dpi")) {
+        if (!parseIntInRange(*v, kMinPngDpi, kMaxPngDpi, &options.dpi))
+          return fail(optionValueMessage(arg, *v, QStringLiteral("%1 から %2 の数").arg(kMinPngDpi).arg(kMaxPngDpi)));
+        options.dpiGiven = true;
       } else if (arg == QStringLiteral("--title")) {
         options.termTest.title = *v;
       } else if (arg == QStringLiteral("--variants")) {
-        if (!parseInt(*v, 1, kTermTestMostVariants, &options.termTest.variants))
+        if (!parseIntInRange(*v, 1, kTermTestMostVariants, &options.termTest.variants))
           return fail(optionValueMessage(arg, *v, QStringLiteral("1 から %1 の数").arg(kTermTestMostVariants)));
       } else if (arg == QStringLiteral("--pass")) {
         int pass = 0;
-        if (!parseInt(*v, 1, kTermTestTotalPoints, &pass))
+        if (!parseIntInRange(*v, 1, kTermTestTotalPoints, &pass))
           return fail(optionValueMessage(arg, *v, QStringLiteral("1 から %1 の数").arg(kTermTestTotalPoints)));
         options.termTest.passMark = pass;
       } else if (arg == QStringLiteral("--save-plan")) {
         options.termTest.savePlan = *v;
-      } else if (arg == QStringLiteral("--answers")) {
-        if (*v == QStringLiteral("none")) options.request.answers = AnswerOption::None;
-        else if (*v == QStringLiteral("print")) options.request.answers = AnswerOption::Print;
-        else if (*v == QStringLiteral("reading-test")) options.request.answers = AnswerOption::ReadingTest;
-        else if (*v == QStringLiteral("read-write")) options.request.answers = AnswerOption::ReadWrite;
-        else return fail(optionValueMessage(arg, *v, QStringLiteral("none, print, reading-test, read-write")));
-      } else if (arg == QStringLiteral("--seed")) {
-        bool ok = false;
-        const qulonglong seed = v->toULongLong(&ok);
-        if (!ok) return fail(optionValueMessage(arg, *v, QStringLiteral("0 以上の整数")));
-        options.seed = seed;
-      } else if (arg == QStringLiteral("--font")) {
-        options.fontName = *v;
       } else if (arg == QStringLiteral("--copies")) {
-        if (!parseInt(*v, 1, 32767, &options.request.copies))
+        if (!parseIntInRange(*v, 1, 32767, &options.request.copies))
           return fail(optionValueMessage(arg, *v, QStringLiteral("1 から 32767 の数")));
         options.copiesGiven = true;
       } else if (arg == QStringLiteral("--orientation")) {
@@ -277,6 +282,7 @@ std::optional<CliOptions> parseCliOptions(const QStringList& arguments, QString*
   settlePrinterQueue(&options, &positional);
   if (positional.isEmpty()) return fail(dataFileCountMessage(0));
   if (!checkPrinterOptions(options, error)) return std::nullopt;
+  if (!checkImageOptions(options, int(positional.size()), error)) return std::nullopt;
   if (!options.termTest.planPath.isEmpty()) {
     // The plan's sets and options are read next (cli/TermTestJob.h); nothing more to check yet.
     if (positional.size() > 1)

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of quillet-print.
 
-#include "job/PrintRequest.h"
+#include "job/SheetOptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,17 +21,21 @@ struct TermTestCliOptions {
   bool paperGiven = false;
 };
 
-struct CliOptions {
-  PrintRequest request;  // copies and orientation included
+// The options that shape sheets (request, font, shuffle, seed) come from
+// SheetOptions; the request's copies and orientation are set here.
+struct CliOptions : SheetOptions {
   QStringList dataFiles;  // in the order given; several go into one PDF
   QString dataFile;       // the first of them
   QString outputPath;     // the PDF, or with `each` the folder
   bool each = false;      // one PDF per data file, in the folder outputPath
   bool force = false;     // an output may replace an existing file that is not a PDF
   bool strict = false;    // any finding about a sheet fails the job, and nothing is written
-  QString fontName;  // as if chosen with the font command
-  bool shuffle = false;
-  std::optional<std::uint64_t> seed;  // makes the shuffle repeatable
+  // --format png: one PNG image per page (OUT-p1.png, OUT-p2.png, ...) at
+  // dpi, turned as the sheet is read unless asPrinted.
+  bool png = false;
+  int dpi = 150;
+  bool asPrinted = false;
+  bool dpiGiven = false, asPrintedGiven = false;
   bool copiesGiven = false, orientationGiven = false;
   // --printer: print through the print system instead of writing PDFs; an
   // empty queue is the default printer.

@@ -1,9 +1,10 @@
 #pragma once
-// Where the command line's documents go: the PDF files, or the printer
+// Where the command line's documents go: the PDF files, the PNG pages, or the printer
 // queue of --printer [QUEUE].
 
 #include "cli/CliOptions.h"
 #include "print/PdfOutput.h"
+#include "print/PngOutput.h"
 #include "print/PrintOutput.h"
 
 #include <QStringList>
@@ -20,6 +21,8 @@ class CliOutput {
   PrintOutput& output();
   // The PDF files' output; null when the job goes to a printer.
   PdfFileOutput* pdfOutput();
+  // The PNG pages' output (--format png); null otherwise.
+  PngFileOutput* pngOutput();
   // One line per delivered document: a file's path, or the queue and job id.
   QStringList delivered() const;
 

@@ -21,29 +21,13 @@ bool loadExercise(const QString& dataFile, Exercise* exercise, QStringList* warn
   return true;
 }
 
-PrintRequest cliPrintRequest(const CliOptions& options) {
-  PrintRequest request = options.request;
-  if (!options.fontName.isEmpty()) {
-    // What the font command does: the printer and the dialog hold the same name.
-    request.printerFont.name = printerFontNameFor(options.fontName);
-    request.chosenFontName = request.printerFont.name;
-  }
-  return request;
-}
+PrintRequest cliPrintRequest(const CliOptions& options) { return sheetPrintRequest(options); }
 
 bool runFileJob(const CliOptions& options, const QString& dataFile, std::mt19937_64& rng, PrintOutput& output,
                 QStringList* warnings, QString* error) {
   Exercise exercise;
   if (!loadExercise(dataFile, &exercise, warnings, error)) return false;
-  if (options.shuffle) {
-    if (exercise.lineCount() < kLinesPerSheet) {
-      *error = shuffleNeedsLinesMessage(dataFile, exercise.lineCount());
-      return false;
-    }
-    exercise = exercise.withLines(reorderedLines(exercise.encodedLines(), randomQuestionOrder(rng)));
-  }
-
-  ComposedSheets sheets = composeSheets(exercise, cliPrintRequest(options));
+  ComposedSheets sheets = composeWithOptions(exercise, options, rng, displayFileName(dataFile));
   if (!sheets.ok) {
     *error = sheets.message;
     return false;

@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
     protectUserFiles(*pdf, options.dataFile);
     applyForceOption(*pdf, options.force);
   }
+  if (PngFileOutput* png = output.pngOutput()) {
+    protectUserFiles(png->writer(), options.dataFile);
+    applyForceOption(png->writer(), options.force);
+  }
   QStringList warnings;
   const bool printed = runFileJob(options, options.dataFile, shuffleGenerator(), output.output(), &warnings, &error);
   for (const QString& warning : warnings) printError(warning);

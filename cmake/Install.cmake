@@ -12,7 +12,7 @@ set(QUILLET_APPSTREAM_ID io.github.quillet.quillet)
 set(QUILLET_PACKAGE_MAINTAINER "Quillet developers <quillet@example.org>"
     CACHE STRING "Maintainer named in the Debian package and its changelog")
 
-foreach(program quillet quillet-print quillet-set)
+foreach(program quillet quillet-print quillet-set quillet-serve)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
@@ -50,6 +50,12 @@ if(TARGET quillet)
           RENAME quillet.xml)
 endif()
 
+# The server's systemd unit: installed, not enabled, and listening on this
+# machine only until the administrator configures it (see the file).
+if(TARGET quillet-serve)
+  install(FILES ${QUILLET_PACKAGING_DIR}/quillet-serve.service DESTINATION lib/systemd/system)
+endif()
+
 # Manual pages, made at build time from each program's own --help and
 # --version, so they never drift from what the programs say. Compressed
 # without a time stamp, so the same sources give the same package.
@@ -58,9 +64,10 @@ find_program(QUILLET_GZIP gzip)
 set(QUILLET_MAN_NAME_quillet-print "漢字の練習データを縦書きの問題用紙の PDF にする")
 set(QUILLET_MAN_NAME_quillet "縦書きの漢字練習プリントを作って印刷する")
 set(QUILLET_MAN_NAME_quillet-set "漢字の練習データを学年別漢字配当表で確かめ、ふりがなを付ける")
+set(QUILLET_MAN_NAME_quillet-serve "漢字の練習データのフォルダを学校のネットワークのブラウザに出す")
 if(QUILLET_HELP2MAN AND QUILLET_GZIP)
   set(pages)
-  foreach(program quillet quillet-print quillet-set)
+  foreach(program quillet quillet-print quillet-set quillet-serve)
     if(NOT TARGET ${program})
       continue()
     endif()
@@ -137,8 +144,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "paper size and extra pages (answers, practice squares, a reading test, a"
   "reading and writing sheet), may shuffle the questions, and prints."
   ""
-  "The command quillet-print writes the same worksheets as PDF files, for a"
-  "whole term's exercise files in one call. The command quillet-set checks a"
-  "set against the kanji each school year has learned and suggests ruby for"
-  "the others.")
+  "The command quillet-print writes the same worksheets as PDF files or PNG"
+  "images, for a whole term's exercise files in one call. The command"
+  "quillet-set checks a set against the kanji each school year has learned and"
+  "suggests ruby for the others. The command quillet-serve serves a folder of"
+  "sets to the browsers of a school network (its systemd unit is not enabled).")
 include(CPack)

@@ -2,7 +2,7 @@
 # headers and those of the layers below it, nothing else: each layer target
 # sees the source tree only through a folder of links to the permitted
 # layer folders, so an include that points up a layer does not compile.
-set(QUILLET_LAYER_ORDER data print layouts job sets app cli)
+set(QUILLET_LAYER_ORDER data print layouts job sets app cli serve)
 
 # quillet_layer_include_root(<layer> <out-var>): the folder of links for a layer.
 function(quillet_layer_include_root layer out)
@@ -14,8 +14,9 @@ function(quillet_layer_include_root layer out)
   file(MAKE_DIRECTORY ${root})
   foreach(other IN LISTS QUILLET_LAYER_ORDER)
     list(FIND QUILLET_LAYER_ORDER ${other} other_index)
-    # app and cli stand side by side at the top: neither sees the other.
-    if(other_index LESS_EQUAL index AND NOT (layer STREQUAL "cli" AND other STREQUAL "app"))
+    # app, cli and serve stand side by side at the top: none sees another.
+    set(top app cli serve)
+    if(other_index LESS_EQUAL index AND (other STREQUAL layer OR NOT other IN_LIST top))
       if(NOT EXISTS ${root}/${other})
         file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${other} ${root}/${other} SYMBOLIC)
       endif()

@@ -39,10 +39,11 @@ namespace {
 
 // Moves the finished temporary file to path only when no file is there, in
 // one step: renameat2 where the file system knows it, else a hard link
-// (which fails on an existing name too) and the temporary removed.
+// (which fails on an existing name too; some network shares know no
+// RENAME_NOREPLACE) and the temporary removed.
 int moveIntoFreeName(const QByteArray& temporary, const QByteArray& path) {
   if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, path.constData(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
   if (::link(temporary.constData(), path.constData()) != 0) return errno;
   ::unlink(temporary.constData());
   return 0;
@@ -104,6 +105,16 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     return false;
   }
   temp.keep = true;
+  return true;
+}
+
+bool moveWithoutReplacing(const QString& from, const QString& to, bool* taken, QString* error) {
+  if (taken) *taken = false;
+  if (const int failure = moveIntoFreeName(encodeFileName(from), encodeFileName(to)); failure != 0) {
+    if (taken) *taken = failure == EEXIST;
+    if (error) *error = failure == EEXIST ? nameTakenMessage(to) : cannotWrite(to, systemError(failure));
+    return false;
+  }
   return true;
 }
 

@@ -21,6 +21,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 // The message of a write refused because the name is taken.
 QString nameTakenMessage(const QString& path);
 
+// Renames a file within its file system, never over an existing file (*taken
+// then true). A symbolic link is moved itself.
+bool moveWithoutReplacing(const QString& from, const QString& to, bool* taken, QString* error);
+
 // The message of every failed write: "「path」に書き込めません（reason）。"
 QString cannotWriteMessage(const QString& path, const QString& reason);
 

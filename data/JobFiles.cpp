@@ -257,7 +257,7 @@ bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
     planned.target = name;
     // The working copy, by its name or a link's, is said to be one.
     if (isWorkingCopyName(name) || isWorkingCopyName(*reached))
-      return fail(outputRefusal(file.path, *reached, nonPdf_, nonPdfAdvice_));
+      return fail(outputRefusal(file.path, *reached, nonPdf_, nonPdfAdvice_, kind_));
     for (const QString& kept : std::as_const(protected_)) {
       if (sameInode(name, encodeFileName(kept)))
         return fail(QStringLiteral("出力先「%1」は「%2」と同じファイルです。別のファイル名を指定して下さい。"
@@ -268,8 +268,9 @@ bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
     const bool link = ::lstat(name.constData(), &atName) == 0 && S_ISLNK(atName.st_mode);
     const bool exists = ::stat(name.constData(), &info) == 0;
     if (exists && S_ISDIR(info.st_mode))
-      return fail(QStringLiteral("「%1」はフォルダです。PDF を書き出すファイル名を指定して下さい。")
-                      .arg(displayFileName(file.path)));
+      return fail(QStringLiteral("「%1」はフォルダです。%2 を書き出すファイル名を指定して下さい。")
+                      .arg(displayFileName(file.path),
+                           kind_ == OutputKind::Png ? QStringLiteral("PNG 画像") : QStringLiteral("PDF")));
     // A device or a pipe, even behind a link ("/dev/stdout"), is written to:
     // it holds no file to lose.
     if (exists && !S_ISREG(info.st_mode)) planned.method = WriteMethod::Direct;
@@ -277,7 +278,7 @@ bool JobFileWriter::write(const std::vector<JobFile>& files, QString* error) {
       return fail(QStringLiteral("「%1」はシンボリックリンクです。リンク先のファイルを書き換えないため、"
                                  "何も書き込んでいません。別のファイル名を指定して下さい。%2")
                       .arg(displayFileName(file.path), nonPdfAdvice_));
-    if (const QString refusal = outputRefusal(file.path, *reached, nonPdf_, nonPdfAdvice_); !refusal.isEmpty())
+    if (const QString refusal = outputRefusal(file.path, *reached, nonPdf_, nonPdfAdvice_, kind_); !refusal.isEmpty())
       return fail(refusal);
     plan.push_back(planned);
   }

@@ -77,6 +77,9 @@ class JobFileWriter {
     nonPdfAdvice_ = advice;
   }
 
+  // What the job writes; an existing file of another kind is the non-PDF file above.
+  void setOutputKind(OutputKind kind) { kind_ = kind; }
+
   // Writes every file or none. On failure *error says which file and why.
   bool write(const std::vector<JobFile>& files, QString* error);
 
@@ -89,6 +92,7 @@ class JobFileWriter {
   QStringList protected_;
   NonPdfFiles nonPdf_ = NonPdfFiles::Refuse;
   QString nonPdfAdvice_;
+  OutputKind kind_ = OutputKind::Pdf;
 };
 
 }  // namespace quillet

@@ -16,11 +16,20 @@ bool isWorkingCopyName(QByteArrayView path) {
   return name.compare(QByteArrayView(kWorkingCopyName), Qt::CaseInsensitive) == 0;
 }
 
-bool holdsPdfOrNothing(const QByteArray& path) {
-  static constexpr char kPdfStart[] = "%PDF-";
-  static constexpr char kPdfEnd[] = "%%EOF";
-  constexpr qsizetype kStartLength = sizeof kPdfStart - 1;
-  // The end mark with room for the line ends and padding writers put after it.
+namespace {
+
+// How a whole file of one kind starts and ends.
+struct WholeFileMarks {
+  QByteArrayView start;
+  QByteArrayView end;
+  bool spaceAfterEnd;  // writers may put line ends and padding after the end mark
+};
+
+// True when the regular file at path is empty or starts and ends as a whole
+// file of the kind does: a file cut short by a failed write, or another
+// file that merely starts the same way, is no earlier output.
+bool holdsWholeFileOrNothing(const QByteArray& path, const WholeFileMarks& marks) {
+  // The end mark with room for what writers put after it.
   constexpr qsizetype kTailLength = 64;
   // Non-blocking: the path was a regular file when looked at, but need not
   // be one by now, and a pipe must not stall the job.
@@ -39,7 +48,7 @@ bool holdsPdfOrNothing(const QByteArray& path) {
     bytes.truncate(got);
     return bytes;
   };
-  const QByteArray start = regular ? readAt(0, kStartLength) : QByteArray();
+  const QByteArray start = regular ? readAt(0, marks.start.size()) : QByteArray();
   QByteArray tail = regular && info.st_size > 0
                         ? readAt(std::max<off_t>(0, info.st_size - kTailLength), kTailLength)
                         : QByteArray();
@@ -47,12 +56,24 @@ bool holdsPdfOrNothing(const QByteArray& path) {
   if (!regular) return false;
   if (start.isEmpty() && info.st_size == 0) return true;
   // Both ends: a set whose title happens to start with "%PDF-" is no PDF.
-  while (!tail.isEmpty() && std::isspace(static_cast<unsigned char>(tail.back()))) tail.chop(1);
-  return start == kPdfStart && tail.endsWith(kPdfEnd) && info.st_size > kStartLength;
+  if (marks.spaceAfterEnd)
+    while (!tail.isEmpty() && std::isspace(static_cast<unsigned char>(tail.back()))) tail.chop(1);
+  return start == marks.start && tail.endsWith(marks.end) && info.st_size > marks.start.size();
+}
+
+}  // namespace
+
+bool holdsPdfOrNothing(const QByteArray& path) { return holdsWholeFileOrNothing(path, {"%PDF-", "%%EOF", true}); }
+
+bool holdsPngOrNothing(const QByteArray& path) {
+  // The eight-byte signature, and the image-end chunk every PNG closes with
+  // (its length 0, its type, its check sum).
+  return holdsWholeFileOrNothing(path, {QByteArrayView("\x89PNG\r\n\x1a\n", 8),
+                                        QByteArrayView("\0\0\0\0IEND\xae\x42\x60\x82", 12), false});
 }
 
 QString outputRefusal(const QString& shownPath, const QByteArray& target, NonPdfFiles nonPdf,
-                      const QString& advice) {
+                      const QString& advice, OutputKind kind) {
   const QString shown = displayFileName(shownPath);
   if (isWorkingCopyName(encodeFileName(shownPath)) || isWorkingCopyName(target))
     return QStringLiteral("「%1」はウィンドウの作業用ファイル（%2）の名前です。PDF をここに書くと、"
@@ -62,6 +83,12 @@ QString outputRefusal(const QString& shownPath, const QByteArray& target, NonPdf
   if (nonPdf == NonPdfFiles::Replace) return {};
   struct stat info {};
   if (::stat(target.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  if (kind == OutputKind::Png) {
+    if (holdsPngOrNothing(target)) return {};
+    return QStringLiteral("「%1」は PNG 画像ではないファイルです。上書きすると元に戻せないため、"
+                          "何も書き込んでいません。別のファイル名を指定して下さい。%2")
+        .arg(shown, advice);
+  }
   if (holdsPdfOrNothing(target)) return {};
   return QStringLiteral("「%1」は PDF ではないファイルです（漢字データなど、別の中身があります）。"
                         "上書きすると元に戻せないため、何も書き込んでいません。別のファイル名を指定して下さい。%2")

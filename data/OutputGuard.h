@@ -14,6 +14,10 @@ namespace quillet {
 // Refuse unless the user said, knowing, that it may go (quillet-print --force).
 enum class NonPdfFiles { Refuse, Replace };
 
+// What an output writes, and so which existing files hold only an earlier
+// output of the same kind: a PDF, or a page as a PNG image.
+enum class OutputKind { Pdf, Png };
+
 // True when the last component of path is the window's working copy name,
 // in any letter case (a folder from a Windows disk may hold "QUIL.DA1").
 bool isWorkingCopyName(QByteArrayView path);
@@ -23,12 +27,15 @@ bool isWorkingCopyName(QByteArrayView path);
 // nothing to lose and counts as one; a file that cannot be read cannot be
 // shown to be one.
 bool holdsPdfOrNothing(const QByteArray& path);
+// The same for a PNG image (its eight-byte signature, its image-end chunk).
+bool holdsPngOrNothing(const QByteArray& path);
 
 // Why the output shownPath (really written at target, links followed) may
 // not be written; empty when it may. target need not exist yet. A refused
 // non-PDF file's message ends with advice (how the caller's user may allow
-// it), when given.
+// it), when given. For a PNG output, a file that is not a PNG image counts as
+// the non-PDF file.
 QString outputRefusal(const QString& shownPath, const QByteArray& target, NonPdfFiles nonPdf,
-                      const QString& advice = {});
+                      const QString& advice = {}, OutputKind kind = OutputKind::Pdf);
 
 }  // namespace quillet

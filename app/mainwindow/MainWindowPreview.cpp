@@ -7,6 +7,7 @@
 #include "app/grade/GradeMarks.h"
 #include "app/ui/UserMessages.h"
 #include "app/preview/PdfSave.h"
+#include "print/PngOutput.h"
 #include "app/preview/PreviewWindow.h"
 #include "app/browsing/FolderTree.h"
 #include "app/ui/PanelStatusBar.h"
@@ -95,8 +96,16 @@ void MainWindow::savePdf(const PrintJobInput& job, const QString& suggestedPath)
     services_.messages->tell(this, sheets.message, MessageIcon::None);
     return;
   }
-  SinglePdfFileOutput output(path);
   QString error;
+  if (savesPngPages(path)) {
+    // Each page an image turned as it is read, beside the name chosen.
+    PngFileOutput pages(path, kDefaultPngDpi, false);
+    if (!pages.deliver(sheets.documents, &error))
+      services_.messages->tell(this, QStringLiteral("画像「%1」を保存できませんでした。").arg(displayFileName(QFileInfo(path).fileName())),
+                               MessageIcon::Warning, QString(), error);
+    return;
+  }
+  SinglePdfFileOutput output(path);
   if (!output.deliver(sheets.documents, &error))
     services_.messages->tell(this, QStringLiteral("PDF「%1」を保存できませんでした。").arg(displayFileName(QFileInfo(path).fileName())),
                              MessageIcon::Warning, QString(), error);

@@ -26,9 +26,14 @@ void fillDefaultServices(MainWindowServices& services) {
 
   if (!services.choosePdfPath)
     services.choosePdfPath = [](QWidget* parent, const QString& suggestedPath) -> QString {
-      QFileDialog dialog(parent, QStringLiteral("PDFに保存"), suggestedPath, QStringLiteral("PDF (*.pdf)"));
+      // PNG saves each page as an image beside the name given (NAME-p1.png, ...).
+      QFileDialog dialog(parent, QStringLiteral("PDFに保存"), suggestedPath,
+                         QStringLiteral("PDF (*.pdf);;PNG 画像（ページごと） (*.png)"));
       dialog.setAcceptMode(QFileDialog::AcceptSave);
       dialog.setDefaultSuffix(QStringLiteral("pdf"));
+      QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.contains(QLatin1String("*.png")) ? QStringLiteral("png") : QStringLiteral("pdf"));
+      });
       dialog.selectFile(suggestedPath);
       return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };

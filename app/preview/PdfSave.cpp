@@ -12,6 +12,8 @@ QString suggestedPdfPath(const QString& dataFilePath, const QString& fallbackFol
   return QDir(fallbackFolder).filePath(QStringLiteral("quillet.pdf"));
 }
 
+bool savesPngPages(const QString& path) { return path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive); }
+
 bool SinglePdfFileOutput::deliver(const std::vector<Document>& documents, QString* error) {
   reached_ = true;
   if (documents.empty()) return PdfFileOutput(path_).deliver(documents, error);

@@ -15,6 +15,9 @@ QString suggestedPdfPath(const QString& dataFilePath, const QString& fallbackFol
 // template 0 after the worksheet. A save is one file the user named: the
 // file dialog has asked about that name and no other, so no second file
 // appears beside it.
+// Whether a path chosen in the Save as PDF dialog asks for PNG pages.
+bool savesPngPages(const QString& path);
+
 class SinglePdfFileOutput : public PrintOutput {
  public:
   explicit SinglePdfFileOutput(QString path) : path_(std::move(path)) {}

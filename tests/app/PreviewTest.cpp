@@ -13,7 +13,9 @@
 #include "app/browsing/FolderTree.h"
 #include "data/Cp932.h"
 #include "data/FilePaths.h"
+#include "print/PageRaster.h"
 #include "print/PdfOutput.h"
+#include "print/PngOutput.h"
 #include "support/CommandLine.h"
 #include "support/JobSupport.h"
 #include "print/JapaneseFonts.h"
@@ -392,6 +394,21 @@ TEST_F(PreviewWindowTest, SavesOnePdfWithBothDocuments) {
   EXPECT_TRUE(f.messages.shown.empty());
   EXPECT_EQ(QDir(f.dir.filePath(QStringLiteral("out"))).entryList(QDir::Files).size(), 2);
 
+}
+
+TEST_F(PreviewWindowTest, SavesPngPagesTurnedAsReadWhenThePngNameIsChosen) {
+  ASSERT_TRUE(QDir().mkdir(f.dir.filePath(QStringLiteral("out"))));
+  f.pdfPathToChoose = f.dir.filePath(QStringLiteral("out/sheet.png"));
+  load(QStringLiteral("grade3-kanji.dat"));
+  control<QRadioButton>(f.window.get(), "Option2")->setChecked(true);  // template 0: the answer copy
+
+  f.window->savePdfCommand();
+  ASSERT_TRUE(f.messages.shown.empty()) << f.messages.shown[0].detail.toStdString();
+  EXPECT_EQ(QDir(f.dir.filePath(QStringLiteral("out"))).entryList(QDir::Files),
+            (QStringList{"sheet-p1.png", "sheet-p2.png"}));
+  const QImage first(f.dir.filePath(QStringLiteral("out/sheet-p1.png")));
+  const PixelSize turned = sheetPixelSize(Paper::A4, kDefaultPngDpi, true);
+  EXPECT_EQ(first.size(), QSize(turned.width, turned.height));
 }
 
 TEST_F(PreviewWindowTest, NothingLoadedSaysSoBeforeAnyDialog) {

@@ -19,12 +19,15 @@ dpkg -x "$deb" "$root"
 cat >"$out/expected" <<'LIST'
 usr/bin/quillet
 usr/bin/quillet-print
+usr/bin/quillet-serve
 usr/bin/quillet-set
+usr/lib/systemd/system/quillet-serve.service
 usr/share/applications/quillet.desktop
 usr/share/doc/quillet/changelog.gz
 usr/share/doc/quillet/copyright
 usr/share/icons/hicolor/scalable/apps/quillet.svg
 usr/share/man/man1/quillet-print.1.gz
+usr/share/man/man1/quillet-serve.1.gz
 usr/share/man/man1/quillet-set.1.gz
 usr/share/man/man1/quillet.1.gz
 usr/share/metainfo/io.github.quillet.quillet.metainfo.xml

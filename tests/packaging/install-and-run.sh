@@ -31,6 +31,18 @@ test "$(bin/quillet --version | cut -d' ' -f2)" = "$(bin/quillet-print --version
 if bin/quillet-set check --grade 2 "$source/examples/grade3-kanji.dat" >"$prefix/check.txt"; then exit 1; fi
 grep -q "「駅」は 3 年" "$prefix/check.txt"
 
+# The server from the prefix: its page and its API on a folder of sets, and
+# its refusal to listen beyond this machine without a password.
+if bin/quillet-serve --listen 0.0.0.0:8470 2>"$prefix/refused.txt"; then exit 1; fi
+grep -q -- "--password-file" "$prefix/refused.txt"
+bin/quillet-serve --listen 127.0.0.1:0 --sets share/quillet/examples >"$prefix/serve.txt" &
+server=$!
+for _ in $(seq 100); do grep -q "で待ち受けています" "$prefix/serve.txt" 2>/dev/null && break; sleep 0.1; done
+port=$(sed -n 's|^http://127.0.0.1:\([0-9]*\)/.*|\1|p' "$prefix/serve.txt")
+sets=$(curl -s "http://127.0.0.1:$port/api/sets")
+kill "$server"
+grep -q '"grade3-kanji.dat"' <<<"$sets"
+
 # The help file where the help viewer looks for it (../share/quillet).
 test -s share/quillet/quillet.chm
 
@@ -48,6 +60,8 @@ page=$(zcat share/man/man1/quillet-print.1.gz)
 grep -qF -- '\-\-each' <<<"$page"
 page=$(zcat share/man/man1/quillet-set.1.gz)
 grep -qF -- '\-\-grade' <<<"$page"
+page=$(zcat share/man/man1/quillet-serve.1.gz)
+grep -qF -- '\-\-add\-password' <<<"$page"
 page=$(zcat share/man/man1/quillet.1.gz)
 grep -qF -- '\-\-version' <<<"$page"
 
