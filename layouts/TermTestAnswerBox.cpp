@@ -19,8 +19,6 @@ constexpr int kFewestReadingKana = 3;
 // The kanji of the key fill this share of their square.
 constexpr double kKeyKanjiShare = 0.75;
 
-double emOf(double size) { return size * kPointToMm; }
-
 QString characterText(char32_t c) { return QString::fromUcs4(&c, 1); }
 
 AnswerBoxLayout readingBox(const QString& reading, double pitch, double em) {
@@ -37,7 +35,7 @@ AnswerBoxLayout readingBox(const QString& reading, double pitch, double em) {
 
 AnswerBoxLayout answerBoxLayout(const QString& answer, double pitch, double textSize, double squareSide) {
   const QString text = parseTextMarks(answer).text.trimmed();
-  const double em = emOf(textSize);
+  const double em = pointsToMm(textSize);
   const QList<uint> characters = text.toUcs4();
   const bool anyKanji = std::any_of(characters.begin(), characters.end(),
                                     [](uint c) { return isRubyBaseCharacter(char32_t(c)); });
@@ -70,7 +68,7 @@ AnswerBoxLayout answerBoxLayout(const QString& answer, double pitch, double text
 
 void drawAnswerBox(Sheet& sheet, const AnswerBoxLayout& layout, double x, double y, double textSize, bool key,
                    int line) {
-  const double em = emOf(textSize);
+  const double em = pointsToMm(textSize);
   const double half = layout.width / 2;
   sheet.penWidth(1);
   sheet.penStyle(kSolid);

@@ -61,12 +61,12 @@ QString uprightNumber(int n) {
   if (n < 0 || n > 9) return QString::number(n);
   return QString(QChar(char16_t(u'０' + n)));
 }
-double emOf(double size) { return size * kPointToMm; }
+
 // The top of a text of size centred across the middle line y.
-double centredAt(double y, double size) { return y - emOf(size) / 2; }
+double centredAt(double y, double size) { return y - pointsToMm(size) / 2; }
 // Where a text of n characters at size starts so as to end just before end.
 double endingBefore(double end, const QString& text, double size) {
-  return end - kTextClearance - int(text.toUcs4().size()) * emOf(size);
+  return end - kTextClearance - int(text.toUcs4().size()) * pointsToMm(size);
 }
 
 void printText(Sheet& sheet, const QString& text, double x, double y, double size, const TextRoom& room,
@@ -120,7 +120,7 @@ void drawScoreBox(Sheet& sheet, const TermTestPaper& paper) {
   printText(sheet, caption, kScoreBoxTop + 3, captionY, captionSize, room, std::move(marks));
   if (paper.passMark) {
     const QString pass = QStringLiteral("%1　%2%3").arg(str(look.passWord), uprightNumber(*paper.passMark), str(look.pointWord));
-    printText(sheet, pass, kScoreBoxTop + 3, kHeaderLeft - 2.5 - emOf(look.labelSize), look.labelSize, room);
+    printText(sheet, pass, kScoreBoxTop + 3, kHeaderLeft - 2.5 - pointsToMm(look.labelSize), look.labelSize, room);
   }
 }
 
@@ -176,11 +176,11 @@ void drawItem(Sheet& sheet, const TermTestEntry& entry, const Look& look, double
   double x = rowStart + kGap;
   printText(sheet, uprightNumber(entry.number), x, centredAt(middle, look.numberSize), look.numberSize,
             roomBefore(rowEnd, "枠からはみ出しています"));
-  x += emOf(look.numberSize) + 1;
+  x += pointsToMm(look.numberSize) + 1;
   const QString points = uprightNumber(entry.points) + str(look.pointWord);
   printText(sheet, points, x, centredAt(middle, look.pointsSize), look.pointsSize,
             roomBefore(rowEnd, "枠からはみ出しています"));
-  x += int(points.toUcs4().size()) * emOf(look.pointsSize) + kGap;
+  x += int(points.toUcs4().size()) * pointsToMm(look.pointsSize) + kGap;
 
   const AnswerBoxLayout box = answerBoxLayout(entry.answer, pitch, look.questionSize, look.squareSide);
   const double boxStart = rowEnd - 2 - box.length;
@@ -240,7 +240,7 @@ void drawTermTestAnswerList(Sheet& sheet, const TermTestPaper& paper) {
     printText(sheet, uprightNumber(entry.number), rowStart + kGap, y, size,
               roomBefore(rowEnd, "枠からはみ出しています"));
     const MarkedText answer = parseTextMarks(entry.answer);
-    printText(sheet, answer.text, rowStart + kGap + 2 * emOf(size), y, size,
+    printText(sheet, answer.text, rowStart + kGap + 2 * pointsToMm(size), y, size,
               roomBefore(rowEnd, "枠からはみ出しています"), answer.marks, kTermTestLineBase + entry.number);
   }
 }
